@@ -1,0 +1,3 @@
+#include "game_main.h"
+
+void CGameMain::DrawField() {}

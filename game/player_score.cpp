@@ -1,0 +1,3 @@
+#include "player.h"
+
+void CPlayer::AddScore(int points) { m_score += points; }

@@ -1,0 +1,5 @@
+#include "game_main.h"
+
+int32_t TitleStagePick = 1;
+bool TitlePickLatch = false;
+void CGameMain::SceneTitle() {}

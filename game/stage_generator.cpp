@@ -1,0 +1,5 @@
+#include "stage_generator.h"
+
+ShuffleGenerator StageShuffle;
+int ShuffleGenerator::Next() { return 0; }
+void GenerateRandomStage(int) {}

@@ -1,0 +1,4 @@
+#include "game_main.h"
+
+void CGameMain::StartStage() {}
+void CGameMain::ClearStartArea() {}

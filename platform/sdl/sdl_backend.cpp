@@ -1,0 +1,3 @@
+#include "platform/sdl_backend.h"
+
+void InstallSdlBackend() {}
