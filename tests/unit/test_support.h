@@ -19,6 +19,10 @@ void ResetGameGlobals();
 // WriteFakeAssets first).
 void LoadFakeSheets();
 
+// Fills SoundList with eleven fake handles, one per SoundId, as loading
+// would (needs WriteFakeAssets first). The fake names each handle's file.
+void LoadFakeSounds();
+
 // Empty stand-ins for every file the game loads, and a map text.
 void WriteFakeAssets(const FakeWorkDir& dir, const std::string& mapText = "");
 
