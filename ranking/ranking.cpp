@@ -1,7 +1,155 @@
 #include "ranking.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/kit.h"
+
 const char* const kRankingFile = "ranking.dat";
-CRanking::CRanking() : m_entries{} {}
-void CRanking::ReadFromFile() {}
-bool CRanking::WriteToFile() { return true; }
-bool CRanking::InsertScore(int, int) { return false; }
+
+namespace {
+constexpr int kRecordBytes = 68;
+constexpr int kFileBytes = kRankRows * kRecordBytes;
+constexpr int kRankingFileError = -5;
+constexpr int32_t kInitialStage = 10;
+constexpr int32_t kInitialScore = 3000;
+constexpr int32_t kInitialNameChar = '_';
+
+// The file's bytes: seven records of stage, score and fifteen name slots,
+// every value a little-endian 32-bit integer.
+using FileImage = std::array<unsigned char, kFileBytes>;
+
+void PutInt(unsigned char* at, int32_t value)
+{
+    const uint32_t bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+int32_t GetInt(const unsigned char* at)
+{
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(at[i]) << (8 * i);
+    return static_cast<int32_t>(bits);
+}
+
+FileImage Encode(const RankEntry (&rows)[kRankRows])
+{
+    FileImage image{};
+    unsigned char* at = image.data();
+    for (const RankEntry& row : rows) {
+        PutInt(at, row.stage);
+        PutInt(at + 4, row.score);
+        for (int j = 0; j < kNameLength; ++j) PutInt(at + 8 + 4 * j, row.name[j]);
+        at += kRecordBytes;
+    }
+    return image;
+}
+
+void Decode(const FileImage& image, RankEntry (&rows)[kRankRows])
+{
+    const unsigned char* at = image.data();
+    for (RankEntry& row : rows) {
+        row.stage = GetInt(at);
+        row.score = GetInt(at + 4);
+        for (int j = 0; j < kNameLength; ++j) row.name[j] = GetInt(at + 8 + 4 * j);
+        at += kRecordBytes;
+    }
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, size_t count)
+{
+    while (count > 0) {
+        const ssize_t done = ::write(fd, bytes, count);
+        if (done <= 0) return false;
+        bytes += done;
+        count -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
+// Writes the whole file beside the old one and only then puts it in its
+// place, so a full disk or a crash half-way leaves the old table whole.
+bool ReplaceRankingFile(const FileImage& image)
+{
+    const std::string temp = std::string(kRankingFile) + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, image.data(), image.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), kRankingFile) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+void ShowMessage(const char* text) { MessageBoxA(nullptr, text, "MESSAGE", kMessageBoxOk); }
+}  // namespace
+
+CRanking::CRanking()
+{
+    for (RankEntry& row : m_entries) {
+        row.stage = kInitialStage;
+        row.score = kInitialScore;
+        for (int32_t& c : row.name) c = kInitialNameChar;
+    }
+}
+
+void CRanking::ReadFromFile()
+{
+    if (std::FILE* file = std::fopen(kRankingFile, "rb")) {
+        // A short file overwrites the table only as far as its bytes reach.
+        FileImage image = Encode(m_entries);
+        FileImage read{};
+        const size_t got = std::fread(read.data(), 1, read.size(), file);
+        std::copy_n(read.begin(), got, image.begin());
+        const bool failed = std::ferror(file) != 0;
+        std::fclose(file);
+        if (!failed) {
+            Decode(image, m_entries);
+            return;
+        }
+    }
+    ShowMessage("Load File Error : ranking.dat");
+
+    // The next run reads these; this one keeps the table it has.
+    RankEntry defaults[kRankRows] = {};
+    for (RankEntry& row : defaults) {
+        row.stage = kInitialStage;
+        row.score = kInitialScore;
+        row.name[0] = 'A';
+        row.name[1] = 'B';
+        row.name[2] = 'C';
+    }
+    if (!ReplaceRankingFile(Encode(defaults))) {
+        ShowMessage("Save File Error : ranking.dat");
+        throw kRankingFileError;
+    }
+}
+
+bool CRanking::WriteToFile()
+{
+    if (ReplaceRankingFile(Encode(m_entries))) return true;
+    ShowMessage("Save File Error : ranking.dat");
+    return false;
+}
+
+bool CRanking::InsertScore(int stage, int score)
+{
+    int row = 0;
+    while (row < kRankRows && m_entries[row].score > score) ++row;
+    if (row == kRankRows) return false;
+
+    for (int below = kRankRows - 1; below > row; --below) m_entries[below] = m_entries[below - 1];
+    m_entries[row] = RankEntry{stage, score, {}};
+
+    m_editRank = row;
+    m_namePos = 0;
+    m_keyCol = 0;
+    m_keyRow = 0;
+    m_entryTime = ReadMillisecondClock();
+    return true;
+}
