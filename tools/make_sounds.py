@@ -297,7 +297,8 @@ def blast():
     # Soft saturation keeps the crack from setting the level: the body of
     # the blast must carry over the music.
     mix = np.tanh(2.5 * normalise(rumble * 2.2 + boom + crack, 1.0))
-    return fade_edges(normalise(mix, 0.75))
+    # Band-limited below the encoder's cut-off so it cannot overshoot.
+    return fade_edges(normalise(lowpass(mix, 7000), 0.75))
 
 
 def get_item():
