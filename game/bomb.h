@@ -52,6 +52,8 @@ public:
     void UpdateBlast();
     // Draws picture m_sprite + m_frame on the bomb's cell.
     void Draw() const;
+    // Whether a cell of the running blast is near the pixel position (x, y).
+    bool BlastNear(int x, int y) const;
 
     int32_t m_state = BombState::Armed;
     int32_t m_kind = BombKind::Red;
