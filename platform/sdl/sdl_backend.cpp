@@ -1,3 +1,9 @@
 #include "platform/sdl_backend.h"
 
-void InstallSdlBackend() {}
+#include "sdl_kit.h"
+
+void InstallSdlBackend()
+{
+    static SdlKit kit;
+    InstallKitBackend(&kit);
+}

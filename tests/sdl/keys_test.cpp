@@ -1,0 +1,72 @@
+#include "sdl_kit_test.h"
+
+namespace {
+void PushKey(SDL_Scancode key, bool down)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = key;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+struct GameKey {
+    int scanCode;
+    SDL_Scancode sdl;
+};
+
+const GameKey kGameKeys[] = {
+    {ScanCode::Escape, SDL_SCANCODE_ESCAPE}, {ScanCode::Up, SDL_SCANCODE_UP},
+    {ScanCode::Left, SDL_SCANCODE_LEFT},     {ScanCode::Right, SDL_SCANCODE_RIGHT},
+    {ScanCode::Down, SDL_SCANCODE_DOWN},     {ScanCode::Z, SDL_SCANCODE_Z},
+    {ScanCode::X, SDL_SCANCODE_X},           {ScanCode::C, SDL_SCANCODE_C},
+    {ScanCode::S, SDL_SCANCODE_S},           {ScanCode::R, SDL_SCANCODE_R},
+    {ScanCode::Enter, SDL_SCANCODE_RETURN},  {ScanCode::Insert, SDL_SCANCODE_INSERT},
+    {ScanCode::Delete, SDL_SCANCODE_DELETE}, {ScanCode::Q, SDL_SCANCODE_Q},
+    {ScanCode::W, SDL_SCANCODE_W},           {ScanCode::P, SDL_SCANCODE_P},
+};
+
+using KeysTest = SdlKitTest;
+
+TEST_F(KeysTest, EachGameKeyReadsItsOwnSdlKey)
+{
+    for (const GameKey& key : kGameKeys) {
+        SCOPED_TRACE(key.scanCode);
+        EXPECT_EQ(IsKeyDown(key.scanCode), 0);
+        PushKey(key.sdl, true);
+        EXPECT_NE(IsKeyDown(key.scanCode), 0);
+        EXPECT_NE(IsKeyDown(key.scanCode), 0);  // still held
+        for (const GameKey& other : kGameKeys) {
+            if (other.scanCode != key.scanCode) {
+                EXPECT_EQ(IsKeyDown(other.scanCode), 0) << other.scanCode;
+            }
+        }
+        PushKey(key.sdl, false);
+        EXPECT_EQ(IsKeyDown(key.scanCode), 0);
+    }
+}
+
+TEST_F(KeysTest, QuickTapBetweenTwoPollsReadsDownOnceThenUp)
+{
+    EXPECT_EQ(IsKeyDown(ScanCode::Z), 0);
+    PushKey(SDL_SCANCODE_Z, true);
+    PushKey(SDL_SCANCODE_Z, false);
+    EXPECT_NE(IsKeyDown(ScanCode::Z), 0);
+    EXPECT_EQ(IsKeyDown(ScanCode::Z), 0);
+}
+
+TEST_F(KeysTest, HeldKeysSurviveTheMessagePump)
+{
+    PushKey(SDL_SCANCODE_LEFT, true);
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    EXPECT_NE(IsKeyDown(ScanCode::Left), 0);
+    PushKey(SDL_SCANCODE_LEFT, false);
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    EXPECT_EQ(IsKeyDown(ScanCode::Left), 0);
+}
+
+TEST_F(KeysTest, CodesWithoutAKeyReadUp)
+{
+    for (int code : {-1, 0, 84, 255, 256, 100000}) EXPECT_EQ(IsKeyDown(code), 0) << code;
+}
+}  // namespace

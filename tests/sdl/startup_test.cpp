@@ -1,0 +1,139 @@
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/sdl/icon_resource.h"
+#include "sdl_kit_test.h"
+
+namespace {
+void PushWindowEvent(SDL_WindowEventID what)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name)) m_old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old.empty()) {
+            unsetenv(m_name);
+        } else {
+            setenv(m_name, m_old.c_str(), 1);
+        }
+    }
+
+private:
+    const char* m_name;
+    std::string m_old;
+};
+
+TEST(StartupTest, SecondCopyIsRefusedWhileTheFirstRuns)
+{
+    PrepareKit();
+    ASSERT_EQ(StartupKit(), 0);
+    KitSettings settings;
+    settings.caption = TestCaption();
+    SdlKit second;
+    EXPECT_EQ(second.Startup(settings), -1);
+    ShutdownKit();
+    EXPECT_EQ(second.Startup(settings), 0);
+    second.Shutdown();
+}
+
+TEST(StartupTest, NoWindowMeansFailureAndReleasesEverything)
+{
+    PrepareKit();
+    {
+        ScopedEnv video("SDL_VIDEODRIVER", "no_such_driver");
+        EXPECT_EQ(StartupKit(), -1);
+    }
+    ASSERT_EQ(StartupKit(), 0);  // the lock was let go
+    ShutdownKit();
+}
+
+TEST(StartupTest, WithoutAnAudioDeviceTheGameRunsSilently)
+{
+    PrepareKit();
+    ScopedEnv audio("SDL_AUDIODRIVER", "no_such_driver");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(StartupKit(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("without sound"), std::string::npos) << said;
+    EXPECT_GE(OpenSoundFile(KABLOOMIX_SDL_FIXTURE_DIR "/tone.mp3", 3, -1), 0);
+    ShutdownKit();
+}
+
+TEST(StartupTest, IconResource101IsABuiltInPicture)
+{
+    const auto png = IconResource(101);
+    ASSERT_FALSE(png.empty());
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    ASSERT_NE(icon, nullptr) << IMG_GetError();
+    EXPECT_GT(icon->w, 0);
+    SDL_FreeSurface(icon);
+    EXPECT_TRUE(IconResource(102).empty());
+}
+
+TEST(StartupTest, MessageGoesToStandardErrorWithoutADisplay)
+{
+    ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    testing::internal::CaptureStderr();
+    MessageBoxA(nullptr, "LOAD FILE ERROR", "MESSAGE", kMessageBoxOk);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "MESSAGE: LOAD FILE ERROR\n");
+}
+
+TEST(StartupTest, ClockCountsMillisecondsIn31Bits)
+{
+    PrepareKit();
+    const int before = ReadMillisecondClock();
+    Sleep(20);
+    const int after = ReadMillisecondClock();
+    EXPECT_GE(before, 0);
+    EXPECT_GE(after - before, 20);
+}
+
+using PumpTest = SdlKitTest;
+
+TEST_F(PumpTest, CloseRequestEndsTheProgram)
+{
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_NE(PumpWindowMessages(), 0);
+}
+
+TEST_F(PumpTest, WindowCloseEndsTheProgramEvenWhileInactive)
+{
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_NE(PumpWindowMessages(), 0);
+}
+
+TEST_F(PumpTest, InactiveWindowWaitsUntilItHasTheFocusAgain)
+{
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    std::atomic<bool> refocused{false};
+    std::thread other([&] {
+        SDL_Delay(50);
+        refocused = true;
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    });
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    EXPECT_TRUE(refocused);
+    other.join();
+    EXPECT_EQ(PumpWindowMessages(), 0);  // active again: no wait
+}
+}  // namespace
