@@ -23,14 +23,6 @@ constexpr int kMaxLives = 5;
 constexpr int kExitPoints = 500;
 
 void DrawPlayerCell(int sprite, int x, int y) { BlitImage(x, y + kCellSize, CharaSprites[sprite], 1); }
-
-bool AnyArrowKeyDown()
-{
-    for (int key : kArrowKey) {
-        if (IsKeyDown(key)) return true;
-    }
-    return false;
-}
 }  // namespace
 
 void CPlayer::Update()
@@ -65,16 +57,15 @@ void CPlayer::Move()
     if (m_x % 16 == 0 && m_y % 16 == 0) {
         // Any held key other than the current direction wins, so two held
         // keys alternate at each lattice point.
-        bool found = false;
-        for (int turn = 3; turn >= 0 && !found; --turn) {
+        m_moving = false;
+        for (int turn = 3; turn >= 0; --turn) {
             const int dir = (m_dir + turn) % 4;
             if (IsKeyDown(kArrowKey[dir])) {
                 m_dir = dir;
                 m_moving = true;
-                found = true;
+                break;
             }
         }
-        if (!found && !AnyArrowKeyDown()) m_moving = false;
     }
 
     if (m_moving && CheckMove(m_x, m_y, m_dir)) {
