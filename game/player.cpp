@@ -22,6 +22,24 @@ constexpr int kMaxRedBombs = 5;
 constexpr int kMaxLives = 5;
 constexpr int kExitPoints = 500;
 
+constexpr int kLattice = 16;
+
+// Moves one coordinate by delta but never past the next lattice point, so a
+// speed taken up between lattice points (the power-up key at an odd position)
+// cannot carry the player off the lattice and into a wall.
+int StepOnLattice(int position, int delta)
+{
+    if (delta > 0) {
+        const int next = position - position % kLattice + kLattice;
+        return position + delta < next ? position + delta : next;
+    }
+    if (delta < 0) {
+        const int previous = position % kLattice == 0 ? position - kLattice : position - position % kLattice;
+        return position + delta > previous ? position + delta : previous;
+    }
+    return position;
+}
+
 void DrawPlayerCell(int sprite, int x, int y) { BlitImage(x, y + kCellSize, CharaSprites[sprite], 1); }
 }  // namespace
 
@@ -54,7 +72,7 @@ void CPlayer::Update()
 
 void CPlayer::Move()
 {
-    if (m_x % 16 == 0 && m_y % 16 == 0) {
+    if (m_x % kLattice == 0 && m_y % kLattice == 0) {
         // Any held key other than the current direction wins, so two held
         // keys alternate at each lattice point.
         m_moving = false;
@@ -69,8 +87,8 @@ void CPlayer::Move()
     }
 
     if (m_moving && CheckMove(m_x, m_y, m_dir)) {
-        m_x += m_speed * kStepX[m_dir];
-        m_y += m_speed * kStepY[m_dir];
+        m_x = StepOnLattice(m_x, m_speed * kStepX[m_dir]);
+        m_y = StepOnLattice(m_y, m_speed * kStepY[m_dir]);
         m_frame = (m_frame + 1) % 4;
     }
     DrawPlayerCell(m_spriteBase + 4 * m_dir + m_frame, m_x, m_y);

@@ -178,6 +178,27 @@ TEST_F(PlayerMoveTest, EverySpeedStopsOnTheLattice)
     }
 }
 
+TEST_F(PlayerMoveTest, PowerUpBetweenLatticePointsKeepsTheLattice)
+{
+    // Speed 2 taken at an odd position: the walk still ends on the lattice
+    // instead of passing every lattice point and sticking half into the wall.
+    StageGrid[4][1] = TileCode::HardWall;
+    for (int dir : {Direction::Right, Direction::Left}) {
+        Place(dir == Direction::Right ? 32 : 96, 32, dir);
+        player.m_speed = 1;
+        Hold({dir == Direction::Right ? kRight : kLeft});
+        Frame();
+        BombKeyLatch = false;
+        Hold({ScanCode::P});
+        BombRequest request;
+        player.CheckBombKeys(request);
+        ASSERT_EQ(player.m_speed, 2);
+        for (int i = 0; i < 40; ++i) Frame();
+        EXPECT_EQ(player.m_x, dir == Direction::Right ? 48 : 80) << "dir " << dir;
+        EXPECT_FALSE(player.m_moving);
+    }
+}
+
 TEST_F(PlayerMoveTest, CheckMoveTestsTheCellAhead)
 {
     struct Case {
