@@ -77,7 +77,7 @@ bool WriteAll(int fd, const unsigned char* bytes, size_t count)
 bool ReplaceRankingFile(const FileImage& image)
 {
     const std::string temp = std::string(kRankingFile) + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, image.data(), image.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
