@@ -16,9 +16,10 @@ constexpr int kMapFileError = -3;
 constexpr int kFirstSoundError = -10;
 constexpr int kSoundPlayBuffers = 3;
 
-// Reads "map_data.txt" whole, byte for byte. Reading to the end instead of
-// trusting a measured length means a file that changes meanwhile can leave
-// no unread bytes in the text, and a folder of that name reads as an error.
+// Reads "map_data.txt" whole, byte for byte. It reads to the end rather than
+// trusting a length measured first: a file that shrinks meanwhile leaves no
+// unfilled bytes in the text, and a folder of that name fails like a
+// missing file.
 void LoadMapText()
 {
     std::FILE* file = std::fopen("map_data.txt", "rb");
