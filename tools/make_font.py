@@ -16,8 +16,8 @@ from PIL import Image, ImageDraw, ImageFont
 FONT_PATH = '/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf'
 CELL_W, CELL_H = 16, 32
 BODY_W = 12              # ink columns 2..13; the outline takes 1 and 14
-BASELINE = 24            # first row below the letters' feet
-CAP_HEIGHT = 17
+BASELINE = 25            # first row below the letters' feet
+CAP_HEIGHT = 20
 OVERSAMPLE = 8
 
 # (outline, top colour, bottom colour) of each glyph set
