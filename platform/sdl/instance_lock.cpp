@@ -27,17 +27,17 @@ std::string FileSafe(const std::string& name)
     for (unsigned char c : name) safe += std::isalnum(c) || c == '-' || c == '_' ? static_cast<char>(c) : '_';
     return safe.empty() ? std::string("kit") : safe;
 }
-}  // namespace
 
-std::string InstanceLockPath(const std::string& programName)
+std::string LockPath(const std::string& programName)
 {
     return LockDirectory() + "/" + FileSafe(programName) + "-" + std::to_string(getuid()) + ".lock";
 }
+}  // namespace
 
 bool InstanceLock::Acquire(const std::string& programName)
 {
     Release();
-    const std::string path = InstanceLockPath(programName);
+    const std::string path = LockPath(programName);
     // O_NOFOLLOW: /tmp is shared, and the lock must not be steered elsewhere.
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {

@@ -1,5 +1,6 @@
 // Keeps a second copy of the program from running: the first copy holds an
-// exclusive lock on a per-user file named after the program.
+// exclusive lock on a per-user file named after the program, in
+// XDG_RUNTIME_DIR when that is usable, else in /tmp.
 #pragma once
 
 #include <string>
@@ -19,6 +20,3 @@ public:
 private:
     int m_fd = -1;
 };
-
-// The lock file for a program name: in XDG_RUNTIME_DIR when set, else /tmp.
-std::string InstanceLockPath(const std::string& programName);

@@ -25,12 +25,12 @@ int SdlKit::Startup(const KitSettings& settings)
     if (m_started) return -1;
     // A second copy ends silently: nothing is opened and nothing is said.
     if (!m_lock.Acquire(settings.caption)) return -1;
+    m_sdlUp = true;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "kit: cannot start video: %s\n", SDL_GetError());
         Shutdown();
         return -1;
     }
-    m_sdlUp = true;
     IMG_Init(IMG_INIT_PNG);
     if (!OpenWindow(settings)) {
         std::fprintf(stderr, "kit: cannot open the window: %s\n", SDL_GetError());

@@ -55,7 +55,7 @@ private:
     ImageTable m_images;
     SoundTable m_sounds;
     KeyTracker m_keys;
-    bool m_sdlUp = false;    // SDL initialised by Startup
+    bool m_sdlUp = false;    // SDL to be shut down
     bool m_started = false;  // Startup went through
     bool m_active = true;
     bool m_closeRequested = false;
