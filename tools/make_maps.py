@@ -12,7 +12,8 @@ import sys
 WIDTH, HEIGHT = 35, 21
 CELLS = set(' +#0123@PpMBbSsRDL')
 SPAWNS = set('0123')
-START_FREE = [(1, 1), (1, 2), (2, 1)]
+# the start cells, and where a retry moves enemies out of them
+START_FREE = [(1, 1), (1, 2), (2, 1), (1, 3), (1, 4), (2, 3)]
 HEADER = 'KABLOOMIX VELTO stage map: 12 stages of 35 x 21 cells, one line per row'
 
 

@@ -172,6 +172,11 @@ TEST_F(MapDataTest, StartCornerLetsThePlayerEscapeHerFirstBomb)
         EXPECT_EQ(stage.At(1, 1), ' ');
         EXPECT_EQ(stage.At(1, 2), ' ');
         EXPECT_EQ(stage.At(2, 1), ' ');
+        // A retry moves enemies out of those three cells two cells down,
+        // without looking where they land.
+        EXPECT_EQ(stage.At(1, 3), ' ');
+        EXPECT_EQ(stage.At(1, 4), ' ');
+        EXPECT_EQ(stage.At(2, 3), ' ');
 
         std::set<Cell> blast{{1, 1}};
         for (int d = 0; d < 4; ++d)
