@@ -57,12 +57,9 @@ void CGameMain::BlastHitsPlayer()
     const CPlayer& p = *m_player;
     if (p.m_state != PlayerState::Playing || p.m_invincible) return;
     for (const CBomb* bomb : m_bombs) {
-        if (!bomb || bomb->m_state != BombState::Blast) continue;
-        for (const BlastCell& cell : bomb->m_blast) {
-            if (IsNear(cell.x, cell.y, p.m_x, p.m_y)) {
-                PlayerOut();
-                return;
-            }
+        if (bomb && bomb->m_state == BombState::Blast && bomb->BlastNear(p.m_x, p.m_y)) {
+            PlayerOut();
+            return;
         }
     }
 }
