@@ -43,6 +43,15 @@ def wait_for(what, probe, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def comes_true(probe, seconds, interval=0.05):
+    deadline = time.monotonic() + seconds
+    while not probe():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(interval)
+    return True
+
+
 class XServer:
     def __init__(self):
         for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
@@ -237,8 +246,12 @@ def main():
 
     xserver = XServer()
     log("Xvfb on display %s" % xserver.display)
+    # In a sanitized build the system's D-Bus library, which SDL opens on X11,
+    # keeps a buffer to the end; that is not the game's leak.
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+    lsan = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
     env = dict(os.environ, DISPLAY=xserver.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
-               XDG_RUNTIME_DIR=runtime)
+               XDG_RUNTIME_DIR=runtime, LSAN_OPTIONS=lsan)
     games = []
     try:
         game = Game(args.game, workdir, env, os.path.join(args.out, "game.log"))
@@ -249,8 +262,13 @@ def main():
         log("message box %s" % box)
         if os.path.exists(os.path.join(workdir, "ranking.dat")):
             raise Failure("ranking.dat was written before the box was closed")
-        xserver.run("xdotool", "key", "--window", box, "Return")
-        wait_for("the box to close", lambda: xserver.window_by_xwininfo("MESSAGE") is None, 5)
+        # The box may be mapped a moment before it listens for keys: press
+        # Return until it goes.
+        def box_closed():
+            xserver.run("xdotool", "key", "--window", box, "Return", check=False)
+            return comes_true(lambda: xserver.window_by_xwininfo("MESSAGE") is None, 1.0)
+
+        wait_for("the box to close on Return", box_closed, 10, 0)
 
         ranking = os.path.join(workdir, "ranking.dat")
         wait_for("ranking.dat", lambda: os.path.exists(ranking) and os.path.getsize(ranking) == 476, 5)

@@ -51,7 +51,7 @@ std::string ExpectedFile(const uint8_t* data, size_t size)
 {
     const CRanking initial;
     std::string bytes(reinterpret_cast<const char*>(initial.m_entries), kFileBytes);
-    std::memcpy(bytes.data(), data, std::min(size, kFileBytes));
+    if (size > 0) std::memcpy(bytes.data(), data, std::min(size, kFileBytes));
     return bytes;
 }
 }  // namespace
