@@ -360,6 +360,10 @@ def main():
         if xserver.window_by_xwininfo("MESSAGE"):
             raise Failure("the second copy showed a message box")
 
+        with open("/proc/%d/status" % game.proc.pid) as f:
+            peak = [line.split()[1] for line in f if line.startswith("VmHWM:")]
+        log("game's peak resident memory so far: %s KiB" % (peak[0] if peak else "?"))
+
         # Escape ends the game cleanly.
         xserver.run("xdotool", "keydown", "Escape")
         try:
