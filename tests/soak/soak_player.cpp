@@ -9,7 +9,6 @@
 #include "platform/kit.h"
 #include "ranking/ranking.h"
 
-
 namespace {
 // The arrow key of each Direction: down, left, up, right.
 constexpr int kArrow[4] = {ScanCode::Down, ScanCode::Left, ScanCode::Up, ScanCode::Right};
@@ -205,10 +204,10 @@ std::vector<int> SoakPlayer::Tap(int key)
 
 std::vector<int> SoakPlayer::TitleKeys()
 {
-    std::vector<int> keys;
-    if (Chance(40)) keys = {ScanCode::Q, ScanCode::W};
     if (TitleStagePick < m_titlePick) return Tap(ScanCode::Up);
     if (TitleStagePick > m_titlePick) return Tap(ScanCode::Down);
+    std::vector<int> keys;
+    if (Chance(40)) keys = {ScanCode::Q, ScanCode::W};
     if (Chance(8)) keys.push_back(ScanCode::S);
     return keys;
 }
@@ -227,7 +226,7 @@ std::vector<int> SoakPlayer::PlayKeys()
     // Sitting out the clock ends in a time-out.
     if (m_style == Style::Idle) return Chance(50) ? std::vector<int>{ScanCode::Q, ScanCode::W} : std::vector<int>{};
     if (m_style == Style::Reckless) {
-        if (Chance(30)) m_heldArrow = kArrow[m_rng() % 4];
+        if (m_heldArrow < 0 || Chance(30)) m_heldArrow = kArrow[m_rng() % 4];
         std::vector<int> keys{m_heldArrow};
         if (Chance(40)) keys.push_back(Chance(2) ? ScanCode::Z : ScanCode::X);
         if (Chance(60)) keys.push_back(ScanCode::C);
@@ -372,7 +371,7 @@ int SoakPlayer::HalfWayStep()
     return dir;
 }
 
-int SoakPlayer::RandomSafeStep(int cx, int cy, const std::array<bool, 735>& avoid)
+int SoakPlayer::RandomSafeStep(int cx, int cy, const std::array<bool, kGridColumns * kGridRows>& avoid)
 {
     int choices[4];
     int count = 0;
@@ -394,17 +393,16 @@ std::vector<int> SoakPlayer::MissKeys()
 std::vector<int> SoakPlayer::RankingKeys()
 {
     const CRanking& r = *m_game.m_ranking;
+    if (m_tapped) return Tap(0);  // all keys up, so the next one acts
     if (!m_finishWithEntry || m_typed < 4) {
         static constexpr int kEntryKeys[] = {ScanCode::Right, ScanCode::Up, ScanCode::Left, ScanCode::Down,
                                              ScanCode::Z, ScanCode::Enter, ScanCode::Delete, ScanCode::Insert};
-        if (!m_tapped) {
-            const int key = kEntryKeys[m_rng() % 8];
-            // ENTRY is the way out; typing on it early would end too soon.
-            if ((key == ScanCode::Z || key == ScanCode::Enter) && r.m_keyRow == 6 && r.m_keyCol == 2) return {};
-            if (key == ScanCode::Z || key == ScanCode::Enter) ++m_typed;
-            return Tap(key);
-        }
-        return Tap(0);
+        const int key = kEntryKeys[m_rng() % 8];
+        const bool select = key == ScanCode::Z || key == ScanCode::Enter;
+        // ENTRY is the way out; typing on it early would end too soon.
+        if (select && r.m_keyRow == 6 && r.m_keyCol == 2) return {};
+        if (select) ++m_typed;
+        return Tap(key);
     }
     // Walk the cursor to ENTRY, at row 6, column 2, and press it.
     if (r.m_keyRow != 6) return Tap(r.m_keyCol > 2 ? ScanCode::Left : ScanCode::Down);

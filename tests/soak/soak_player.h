@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+#include "game/geometry.h"
+
 class CGameMain;
 class FakeBackend;
 
@@ -30,8 +32,8 @@ private:
     // The way to walk on from half-way between two cells.
     int HalfWayStep();
     // A random step onto a walkable cell that avoid leaves free, or -1.
-    int RandomSafeStep(int cx, int cy, const std::array<bool, 735>& avoid);
-    // Presses a latched key only every other frame, so each one acts.
+    int RandomSafeStep(int cx, int cy, const std::array<bool, kGridColumns * kGridRows>& avoid);
+    // A key down one frame and every key up the next, so latched keys act.
     std::vector<int> Tap(int key);
     bool Chance(int oneIn) { return m_rng() % static_cast<unsigned>(oneIn) == 0; }
 
