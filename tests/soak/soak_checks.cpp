@@ -118,6 +118,31 @@ std::string CheckBombs(const CGameMain& game)
     return {};
 }
 
+// In play every bomb code in the grid has its bomb. (The other way round
+// does not hold: a bomb laid, by an invincible player, into a blast's last
+// frame loses its code when that blast ends in the same frame.)
+std::string CheckBombCells(const CGameMain& game)
+{
+    if (game.m_scene != SceneId::Play) return {};
+    bool bombAt[kGridColumns][kGridRows] = {};
+    for (const CBomb* b : game.m_bombs) {
+        if (b && b->m_state != BombState::Done) bombAt[b->m_x / kCellSize][b->m_y / kCellSize] = true;
+    }
+    int exits = 0;
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            const int32_t code = StageGrid[x][y];
+            if ((code == TileCode::RedBomb || code == TileCode::BlueBomb) && !bombAt[x][y]) {
+                return "bomb code at " + Cell(x, y) + " without a bomb";
+            }
+            exits += code == TileCode::Exit || code == TileCode::UsedExit || code == TileCode::CoveredExit;
+        }
+    }
+    if (exits > 1) return std::to_string(exits) + " exits in the grid";
+    if (game.m_player->m_reachedExit) return "a play frame begins with the exit already reached";
+    return {};
+}
+
 std::string CheckEnemies(const CGameMain& game)
 {
     std::set<const CEnemy*> seen;
@@ -175,6 +200,7 @@ std::string CheckGameInvariants(const CGameMain& game, const FakeBackend& fake)
     if ((broken = CheckGrid()).size()) return broken;
     if ((broken = CheckPlayer(*game.m_player, game.m_scene)).size()) return broken;
     if ((broken = CheckBombs(game)).size()) return broken;
+    if ((broken = CheckBombCells(game)).size()) return broken;
     if ((broken = CheckEnemies(game)).size()) return broken;
     if ((broken = CheckRanking(*game.m_ranking, game.m_scene)).size()) return broken;
     return CheckDrawing(fake);
