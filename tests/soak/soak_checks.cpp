@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/game_main.h"
+#include "game/sounds.h"
 #include "game/stage_grid.h"
 #include "platform/fake/fake_backend.h"
 #include "ranking/ranking.h"
@@ -118,7 +119,7 @@ std::string CheckBombs(const CGameMain& game)
     return {};
 }
 
-// In play every bomb code in the grid has its bomb. (The other way round
+// In play every bomb code in the grid has its bomb, and the stage music plays. (The other way round
 // does not hold: a bomb laid, by an invincible player, into a blast's last
 // frame loses its code when that blast ends in the same frame.)
 std::string CheckBombCells(const CGameMain& game)
@@ -139,6 +140,9 @@ std::string CheckBombCells(const CGameMain& game)
         }
     }
     if (exits > 1) return std::to_string(exits) + " exits in the grid";
+    if (SoundList.size() != SoundId::Count || CurrentMusic != SoundList[SoundId::Play]) {
+        return "the stage music is not the music playing";
+    }
     if (game.m_player->m_reachedExit) return "a play frame begins with the exit already reached";
     return {};
 }
