@@ -22,32 +22,9 @@ bool OnLattice(int x, int y) { return x % kCellSize == 0 && y % kCellSize == 0; 
 
 bool EnemyCanMove(int x, int y, int dir)
 {
-    int column;
-    int row;
-    switch (dir) {
-    case Direction::Down:
-        if (x % kCellSize != 0) return false;
-        column = x / kCellSize;
-        row = y / kCellSize + 1;
-        break;
-    case Direction::Left:
-        if (y % kCellSize != 0) return false;
-        column = (x + kCellSize - 1) / kCellSize - 1;
-        row = y / kCellSize;
-        break;
-    case Direction::Up:
-        if (x % kCellSize != 0) return false;
-        column = x / kCellSize;
-        row = (y + kCellSize - 1) / kCellSize - 1;
-        break;
-    case Direction::Right:
-        if (y % kCellSize != 0) return false;
-        column = x / kCellSize + 1;
-        row = y / kCellSize;
-        break;
-    default:
-        return false;
-    }
+    int column = 0;
+    int row = 0;
+    if (!StepTarget(x, y, dir, column, row)) return false;
     return InGrid(column, row) && StageGrid[column][row] == TileCode::Floor;
 }
 

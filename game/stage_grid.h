@@ -48,6 +48,37 @@ inline int32_t CellAt(int column, int row)
     return InGrid(column, row) ? StageGrid[column][row] : TileCode::HardWall;
 }
 
+// The cell that a step from pixel (x, y) toward dir enters: the cell of the
+// first pixel beyond the sprite's leading edge. False when the position is
+// not lined up for a step that way.
+inline bool StepTarget(int x, int y, int dir, int& column, int& row)
+{
+    switch (dir) {
+    case Direction::Down:
+        if (x % kCellSize != 0) return false;
+        column = x / kCellSize;
+        row = y / kCellSize + 1;
+        return true;
+    case Direction::Left:
+        if (y % kCellSize != 0) return false;
+        column = (x + kCellSize - 1) / kCellSize - 1;
+        row = y / kCellSize;
+        return true;
+    case Direction::Up:
+        if (x % kCellSize != 0) return false;
+        column = x / kCellSize;
+        row = (y + kCellSize - 1) / kCellSize - 1;
+        return true;
+    case Direction::Right:
+        if (y % kCellSize != 0) return false;
+        column = x / kCellSize + 1;
+        row = y / kCellSize;
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The whole of "map_data.txt", byte for byte.
 struct MapTextBuffer {
     std::vector<char> bytes;
