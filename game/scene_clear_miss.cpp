@@ -46,7 +46,7 @@ void CGameMain::SceneMiss()
 
     DrawBanner(200, "GAME OVER");
     if (m_player->m_state != PlayerState::Gone) return;
-    HaltSound(SoundList[SoundId::Play], 0);
+    HaltSound(SoundHandle(SoundId::Play), 0);
     const bool ranked = m_ranking->InsertScore(m_player->m_stage, m_player->m_score);
     m_startReason = StartReason::NewGame;
     ChangeScene(ranked ? SceneId::Ranking : SceneId::Title);

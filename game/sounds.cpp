@@ -13,25 +13,24 @@ int32_t CurrentMusic = -1;
 
 namespace {
 constexpr int kVolume = 127;
+}
 
-// A sound that was never loaded has the handle -1, which the kit ignores.
-int32_t HandleOf(int soundId)
+int32_t SoundHandle(int soundId)
 {
     if (soundId < 0 || soundId >= static_cast<int>(SoundList.size())) return -1;
     return SoundList[soundId];
 }
-}  // namespace
 
 void PlayEffect(int soundId)
 {
-    const int32_t handle = HandleOf(soundId);
+    const int32_t handle = SoundHandle(soundId);
     SetSoundLevel(kVolume, handle);
     StartSoundPlayback(handle, kPlayOnce, 1);
 }
 
 void RequestMusic(int soundId)
 {
-    const int32_t handle = HandleOf(soundId);
+    const int32_t handle = SoundHandle(soundId);
     if (handle == CurrentMusic) return;
     HaltSound(CurrentMusic, 0);
     CurrentMusic = handle;

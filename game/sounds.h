@@ -28,6 +28,10 @@ extern std::vector<int32_t> SoundList;
 // The handle of the music now playing; -1 until the first stage start.
 extern int32_t CurrentMusic;
 
+// The handle of a sound; a sound that was never loaded has -1, which the
+// kit ignores.
+int32_t SoundHandle(int soundId);
+
 // Every effect plays at volume 127, once, from the start.
 void PlayEffect(int soundId);
 // Makes the sound the looping music unless it already is.

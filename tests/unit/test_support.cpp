@@ -51,12 +51,8 @@ void LoadFakeSheets()
 
 void LoadFakeSounds()
 {
-    static const char* const files[SoundId::Count] = {
-        "sound_play.mp3",     "sound_stage.mp3",     "sound_clear.mp3",    "sound_put_bomb.mp3",
-        "sound_blast.mp3",    "sound_blast.mp3",     "sound_get_item.mp3", "sound_out_enemy.mp3",
-        "sound_out_girl.mp3", "sound_alarm.mp3",     "sound_click.mp3"};
     SoundList.clear();
-    for (const char* f : files) SoundList.push_back(OpenSoundFile(f, 3, -1));
+    for (const char* f : SoundFiles) SoundList.push_back(OpenSoundFile(f, 3, -1));
 }
 
 void SetMapText(const std::string& text)
