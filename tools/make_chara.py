@@ -48,7 +48,11 @@ def build_sheet():
     for index, cell in big_cells().items():
         sheet.paste(cell, 32 * (index % 8), 32 * (index // 8))
     for k, points in enumerate((100, 200, 300, 400, 500)):
-        sheet.paste(popup(points), 32 * k, 448)
+        cell = popup(points)
+        if points == 500:
+            # 116 also lies in the field as the taken exit: it needs its floor.
+            cell = cell.over(floor())
+        sheet.paste(cell, 32 * k, 448)
     for k, icon in enumerate(status_icons()):
         sheet.paste(icon, 16 * k, 480)
     return sheet

@@ -98,6 +98,7 @@ TEST_F(AssetsTest, SpriteSheetHoldsEveryDrawnCell)
     // over its first picture: these cells must cover all of their square.
     std::vector<int> solid{0, 1, 2, 88, 89, 90, 91, 92};
     for (int i = 100; i <= 110; ++i) solid.push_back(i);
+    solid.push_back(116);  // the taken exit
     for (int index : solid) {
         const Coverage c = Measure(sheet.get(), CharaCell(index));
         EXPECT_EQ(c.opaque, c.total) << "sprite " << index;
