@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "platform/kit.h"
+#include "whole_file_write.h"
 
 const char* const kRankingFile = "ranking.dat";
 
@@ -61,29 +60,18 @@ void Decode(const FileImage& image, RankEntry (&rows)[kRankRows])
     }
 }
 
-bool WriteAll(int fd, const unsigned char* bytes, size_t count)
-{
-    while (count > 0) {
-        const ssize_t done = ::write(fd, bytes, count);
-        if (done <= 0) return false;
-        bytes += done;
-        count -= static_cast<size_t>(done);
-    }
-    return true;
-}
+bool WriteImage(const FileImage& image) { return WriteWholeFile(kRankingFile, image.data(), image.size()); }
 
-// Writes the whole file beside the old one and only then puts it in its
-// place, so a full disk or a crash half-way leaves the old table whole.
-bool ReplaceRankingFile(const FileImage& image)
+// A folder of that name opens here but is no file to read.
+std::FILE* OpenToRead()
 {
-    const std::string temp = std::string(kRankingFile) + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, image.data(), image.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), kRankingFile) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    std::FILE* file = std::fopen(kRankingFile, "rb");
+    struct stat st{};
+    if (file && ::fstat(::fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
 }
 
 void ShowMessage(const char* text) { MessageBoxA(nullptr, text, "MESSAGE", kMessageBoxOk); }
@@ -100,18 +88,16 @@ CRanking::CRanking()
 
 void CRanking::ReadFromFile()
 {
-    if (std::FILE* file = std::fopen(kRankingFile, "rb")) {
-        // A short file overwrites the table only as far as its bytes reach.
+    if (std::FILE* file = OpenToRead()) {
+        // A short file, or one whose read fails part-way, overwrites the
+        // table only as far as its bytes reach.
         FileImage image = Encode(m_entries);
         FileImage read{};
         const size_t got = std::fread(read.data(), 1, read.size(), file);
         std::copy_n(read.begin(), got, image.begin());
-        const bool failed = std::ferror(file) != 0;
         std::fclose(file);
-        if (!failed) {
-            Decode(image, m_entries);
-            return;
-        }
+        Decode(image, m_entries);
+        return;
     }
     ShowMessage("Load File Error : ranking.dat");
 
@@ -124,7 +110,7 @@ void CRanking::ReadFromFile()
         row.name[1] = 'B';
         row.name[2] = 'C';
     }
-    if (!ReplaceRankingFile(Encode(defaults))) {
+    if (!WriteImage(Encode(defaults))) {
         ShowMessage("Save File Error : ranking.dat");
         throw kRankingFileError;
     }
@@ -132,7 +118,7 @@ void CRanking::ReadFromFile()
 
 bool CRanking::WriteToFile()
 {
-    if (ReplaceRankingFile(Encode(m_entries))) return true;
+    if (WriteImage(Encode(m_entries))) return true;
     ShowMessage("Save File Error : ranking.dat");
     return false;
 }

@@ -12,10 +12,12 @@ cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 # A minute of libFuzzer on each fuzz target (clang, address and undefined
-# sanitizers), from a copy of its committed corpus; both run side by side.
+# sanitizers), from a copy of its committed corpus named as a relative path,
+# as a person would type it; both run side by side.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKABLOOMIX_FUZZ=ON
 cmake --build build-fuzz -j"$jobs" --target fuzz_map_parse fuzz_ranking_file
 fuzz_dir="$PWD/build-fuzz/fuzzing"
+fuzzers="$PWD/build-fuzz/tests/fuzz"
 rm -rf "$fuzz_dir"
 mkdir -p "$fuzz_dir"
 declare -A fuzzing
@@ -23,9 +25,9 @@ for target in map_parse ranking_file; do
   cp -r "tests/fuzz/corpus/$target" "$fuzz_dir/corpus_$target"
   dict=()
   [[ -f "tests/fuzz/$target.dict" ]] && dict=("-dict=$PWD/tests/fuzz/$target.dict")
-  build-fuzz/tests/fuzz/fuzz_$target -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$fuzz_dir/crash_${target}_" "${dict[@]}" "$fuzz_dir/corpus_$target" \
-    >"$fuzz_dir/$target.log" 2>&1 &
+  (cd "$fuzz_dir" && exec "$fuzzers/fuzz_$target" -max_total_time=60 -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix="crash_${target}_" "${dict[@]}" "corpus_$target" \
+    >"$target.log" 2>&1) &
   fuzzing[$target]=$!
 done
 fuzz_failed=0

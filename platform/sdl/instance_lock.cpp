@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,13 +10,13 @@
 #include <unistd.h>
 
 namespace {
+// Derived from the user alone, so every copy of one user meets the same lock
+// whatever its environment.
 std::string LockDirectory()
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtime = "/run/user/" + std::to_string(getuid());
     struct stat st{};
-    if (runtime && *runtime && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && access(runtime, W_OK) == 0) {
-        return runtime;
-    }
+    if (stat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) return runtime;
     return "/tmp";
 }
 
@@ -27,22 +26,30 @@ std::string FileSafe(const std::string& name)
     for (unsigned char c : name) safe += std::isalnum(c) || c == '-' || c == '_' ? static_cast<char>(c) : '_';
     return safe.empty() ? std::string("kit") : safe;
 }
+}  // namespace
 
-std::string LockPath(const std::string& programName)
+std::string InstanceLock::PathFor(const std::string& programName)
 {
     return LockDirectory() + "/" + FileSafe(programName) + "-" + std::to_string(getuid()) + ".lock";
 }
-}  // namespace
 
 bool InstanceLock::Acquire(const std::string& programName)
 {
     Release();
-    const std::string path = LockPath(programName);
+    const std::string path = PathFor(programName);
     // O_NOFOLLOW: /tmp is shared, and the lock must not be steered elsewhere.
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         std::fprintf(stderr, "kit: cannot open %s (%s); not guarding against a second copy\n", path.c_str(),
                      std::strerror(errno));
+        return true;
+    }
+    // In /tmp anyone may make the file first; a lock held on someone
+    // else's file must not keep this user's game from running.
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || st.st_uid != getuid()) {
+        close(fd);
+        std::fprintf(stderr, "kit: %s is not this user's; not guarding against a second copy\n", path.c_str());
         return true;
     }
     // flock locks belong to the open file, so even a second open in this

@@ -1,6 +1,6 @@
 // Keeps a second copy of the program from running: the first copy holds an
-// exclusive lock on a per-user file named after the program, in
-// XDG_RUNTIME_DIR when that is usable, else in /tmp.
+// exclusive lock on a per-user file named after the program, in the user's
+// runtime folder /run/user/UID when the system made one, else in /tmp.
 #pragma once
 
 #include <string>
@@ -12,10 +12,12 @@ public:
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock() { Release(); }
 
-    // False only when another holder has the lock. Where no lock file can be
-    // made at all the program runs unguarded rather than not at all.
+    // False only when another holder has the lock. Where no lock file of
+    // this user's can be had the program runs unguarded rather than not at all.
     bool Acquire(const std::string& programName);
     void Release();
+
+    static std::string PathFor(const std::string& programName);
 
 private:
     int m_fd = -1;

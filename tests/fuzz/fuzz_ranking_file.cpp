@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/sprites.h"
 #include "platform/fake/fake_backend.h"
@@ -55,6 +58,29 @@ std::string ExpectedFile(const uint8_t* data, size_t size)
     return bytes;
 }
 }  // namespace
+
+// libFuzzer reads and writes corpus folders and artifacts by the names it was
+// given, after the harness has moved into a folder of its own: make them
+// absolute before that.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static std::vector<std::string> resolved;
+    static std::vector<char*> pointers;
+    for (int i = 0; i < *argc; ++i) {
+        std::string arg = (*argv)[i];
+        if (i > 0 && !arg.empty() && arg[0] != '-') arg = std::filesystem::absolute(arg).string();
+        for (const std::string_view flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+            if (arg.starts_with(flag)) {
+                arg = std::string(flag) + std::filesystem::absolute(arg.substr(flag.size())).string();
+            }
+        }
+        resolved.push_back(arg);
+    }
+    for (std::string& arg : resolved) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    *argv = pointers.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
