@@ -29,11 +29,21 @@ bool KeyTracker::IsDown(int scanCode)
 {
     const SDL_Scancode key = SdlScancodeFor(scanCode);
     if (!m_attached || key == SDL_SCANCODE_UNKNOWN) return false;
-    SDL_PumpEvents();
-    const bool tapped = m_pressedSincePoll[key] && SDL_GetTicks64() - m_releasedAt[key] <= kTapMemoryMs;
+    const uint64_t now = SDL_GetTicks64();
+    // The field asks for a key once per cell, hundreds of times a frame, and
+    // a pump costs far more than the rest of a read; so "now" may be up to a
+    // millisecond old. A tap is not lost meanwhile: it waits for the pump.
+    if (m_pumpedAt != now) {
+        SDL_PumpEvents();
+        m_pumpedAt = now;
+        ++m_pumps;
+    }
+    const bool tapped = m_pressedSincePoll[key] && now <= m_releasedAt[key] + kTapMemoryMs;
     m_pressedSincePoll[key] = false;
     return m_held[key] || tapped;
 }
+
+void KeyTracker::Pumped() { m_pumpedAt = SDL_GetTicks64(); }
 
 int KeyTracker::Watch(void* self, SDL_Event* event)
 {
@@ -56,4 +66,5 @@ void KeyTracker::Forget()
     m_held.fill(false);
     m_pressedSincePoll.fill(false);
     m_releasedAt.fill(0);
+    m_pumpedAt.reset();
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class KeyTracker {
 public:
@@ -19,10 +20,14 @@ public:
     void Attach();
     void Detach();
 
-    // Pumps SDL's events, then: held now, or tapped since the last poll of
-    // this key and not too long ago. The key events must come from the thread
-    // that polls.
+    // Held now, or tapped since the last poll of this key and not too long
+    // ago. Pumps SDL's events first unless they were pumped within this
+    // millisecond. The key events must come from the thread that polls.
     bool IsDown(int scanCode);
+    // SDL's events have just been pumped elsewhere (the message pump).
+    void Pumped();
+    // How many times IsDown has pumped SDL's events.
+    uint64_t Pumps() const { return m_pumps; }
 
 private:
     static int Watch(void* self, SDL_Event* event);
@@ -31,5 +36,7 @@ private:
     std::array<bool, SDL_NUM_SCANCODES> m_held{};
     std::array<bool, SDL_NUM_SCANCODES> m_pressedSincePoll{};
     std::array<uint64_t, SDL_NUM_SCANCODES> m_releasedAt{};
+    std::optional<uint64_t> m_pumpedAt;  // SDL_GetTicks64 of the last pump
+    uint64_t m_pumps = 0;
     bool m_attached = false;
 };

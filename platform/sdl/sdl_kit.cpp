@@ -77,6 +77,7 @@ int SdlKit::PumpMessages()
     while (!m_active && !m_closeRequested) {
         if (SDL_WaitEventTimeout(&event, 100)) Note(event);
     }
+    m_keys.Pumped();
     return m_closeRequested ? 1 : 0;
 }
 

@@ -44,6 +44,8 @@ public:
 
     // The renderer behind the back buffer while the kit runs, else null.
     SDL_Renderer* Renderer() const { return m_renderer; }
+    // How many times key reads have pumped SDL's events.
+    uint64_t KeyPumps() const { return m_keys.Pumps(); }
 
 private:
     bool OpenWindow(const KitSettings& settings);

@@ -26,7 +26,13 @@ const GameKey kGameKeys[] = {
     {ScanCode::W, SDL_SCANCODE_W},           {ScanCode::P, SDL_SCANCODE_P},
 };
 
-using KeysTest = SdlKitTest;
+// The field's developer view asks for Q once per cell.
+constexpr int kFieldCells = 35 * 21;
+
+class KeysTest : public SdlKitTest {
+protected:
+    static uint64_t KeyPumps() { return static_cast<SdlKit*>(InstalledKitBackend())->KeyPumps(); }
+};
 
 TEST_F(KeysTest, EachGameKeyReadsItsOwnSdlKey)
 {
@@ -63,6 +69,26 @@ TEST_F(KeysTest, HeldKeysSurviveTheMessagePump)
     PushKey(SDL_SCANCODE_LEFT, false);
     EXPECT_EQ(PumpWindowMessages(), 0);
     EXPECT_EQ(IsKeyDown(ScanCode::Left), 0);
+}
+
+TEST_F(KeysTest, AFieldOfReadsPumpsAtMostOncePerMillisecond)
+{
+    const uint64_t start = SDL_GetTicks64();
+    EXPECT_EQ(PumpWindowMessages(), 0);
+    const uint64_t before = KeyPumps();
+    for (int cell = 0; cell < kFieldCells; ++cell) IsKeyDown(ScanCode::Q);
+    // None in the message pump's own millisecond, at most one in each later one.
+    EXPECT_LE(KeyPumps() - before, SDL_GetTicks64() - start);
+}
+
+TEST_F(KeysTest, AReadPumpsOnceTheClockHasMovedOn)
+{
+    IsKeyDown(ScanCode::Q);
+    const uint64_t before = KeyPumps();
+    for (const uint64_t pumpedBy = SDL_GetTicks64(); SDL_GetTicks64() == pumpedBy;) {
+    }
+    IsKeyDown(ScanCode::Q);
+    EXPECT_EQ(KeyPumps(), before + 1);
 }
 
 TEST_F(KeysTest, CodesWithoutAKeyReadUp)
