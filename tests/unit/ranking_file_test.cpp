@@ -2,11 +2,17 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ranking/ranking.h"
@@ -65,6 +71,91 @@ int ReadCode(CRanking& r)
     return 0;
 }
 
+std::string DefaultFile()
+{
+    const std::string record = "\x0a\0\0\0\xb8\x0b\0\0"s "A\0\0\0B\0\0\0C\0\0\0"s + std::string(48, '\0');
+    std::string all;
+    for (int row = 0; row < kRankRows; ++row) all += record;
+    return all;
+}
+
+// The table's bytes as the file holds them, on this little-endian machine.
+std::string FileOf(const CRanking& r)
+{
+    return std::string(reinterpret_cast<const char*>(r.m_entries), sizeof r.m_entries);
+}
+
+// Permissions don't bind root: there the player is this unprivileged id.
+constexpr uid_t kUnprivilegedId = 65534;
+const bool kRunAsRoot = geteuid() == 0;
+
+// Makes a file or folder the player's own.
+void GiveToPlayer(const std::string& path)
+{
+    if (kRunAsRoot) {
+        ASSERT_EQ(lchown(path.c_str(), kUnprivilegedId, kUnprivilegedId), 0) << path;
+    }
+}
+
+void PutPlayerFile(const std::string& path, const std::string& bytes, mode_t mode)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    GiveToPlayer(path);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct PlayerOutcome {
+    bool exited = false;  // a normal end, not a signal
+    int result = 0;
+    std::vector<std::string> messages;
+};
+
+// Runs one operation in a child process as the player, with the usual umask,
+// and brings back its result and the message boxes it showed.
+PlayerOutcome RunAsPlayer(FakeBackend& fake, const std::function<int()>& operation)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (kRunAsRoot && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedId) != 0 ||
+                           setuid(kUnprivilegedId) != 0)) {
+            _exit(3);
+        }
+        umask(022);
+        fake.messages.clear();
+        std::string report = std::to_string(operation());
+        for (const MessageRecord& m : fake.messages) report += "\n" + m.caption + "|" + m.text;
+        const bool sent = write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(sent ? 0 : 4);
+    }
+    close(pipeEnds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    PlayerOutcome outcome;
+    outcome.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::istringstream lines(report);
+    std::string line;
+    if (std::getline(lines, line)) outcome.result = std::stoi(line);
+    while (std::getline(lines, line)) {
+        EXPECT_EQ(line.substr(0, 8), "MESSAGE|");
+        outcome.messages.push_back(line.substr(8));
+    }
+    return outcome;
+}
+
 using RankingFileTest = GameTest;
 
 TEST_F(RankingFileTest, StartsWithSevenDefaultRowsAndNoEntry)
@@ -84,11 +175,8 @@ TEST_F(RankingFileTest, FirstRunWritesTheDefaultFileAndKeepsItsOwnRows)
     ranking.ReadFromFile();
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"Load File Error : ranking.dat"});
 
-    const std::string record = "\x0a\0\0\0\xb8\x0b\0\0"s "A\0\0\0B\0\0\0C\0\0\0"s + std::string(48, '\0');
-    std::string expected;
-    for (int row = 0; row < kRankRows; ++row) expected += record;
-    ASSERT_EQ(expected.size(), 476u);
-    EXPECT_EQ(dir.Read("ranking.dat"), expected);
+    ASSERT_EQ(DefaultFile().size(), 476u);
+    EXPECT_EQ(dir.Read("ranking.dat"), DefaultFile());
     EXPECT_FALSE(dir.Exists("ranking.dat.tmp"));
     for (int i = 0; i < kFileInts; ++i) EXPECT_EQ(ValueAt(ranking, i), InitialValue(i)) << i;
 
@@ -174,22 +262,131 @@ TEST_F(RankingFileTest, NeitherReadableNorCreatableEndsLoadingWithMinusFive)
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"Save File Error : ranking.dat"});
 }
 
-TEST_F(RankingFileTest, AReadOnlyFolderKeepsTheOldFile)
+TEST_F(RankingFileTest, TheSafeWriteEndsAsAPlainWriteWouldForThePlayer)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions don't stop root";
-    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    EXPECT_EQ(ReadCode(ranking), -5);
-    EXPECT_EQ(fake.messages.size(), 2u);
-    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
-
+    const std::string load = "Load File Error : ranking.dat";
+    const std::string save = "Save File Error : ranking.dat";
     const std::string old = NumberedFile(476);
-    dir.Write("ranking.dat", old);
-    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    fake.messages.clear();
-    EXPECT_FALSE(ranking.WriteToFile());
-    EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"Save File Error : ranking.dat"});
-    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
-    EXPECT_EQ(dir.Read("ranking.dat"), old);
+    const std::string victim = "the player's other file";
+    struct Case {
+        const char* name;
+        std::function<void()> layOut;  // in the working folder, which the player owns
+        bool atStart;                  // reading at start rather than writing the table
+        int result;                    // start: 0 or -5; write: 1 written, 0 not
+        std::vector<std::string> messages;
+        bool newBytes;  // else the old ones
+        std::string file;
+        mode_t mode;
+        std::function<void()> alsoCheck;
+    };
+    const Case cases[] = {
+        {"a read-only file is refused", [&] { PutPlayerFile("ranking.dat", old, 0444); }, false, 0, {save}, false,
+         "ranking.dat", 0444, nullptr},
+        {"a private file stays private", [&] { PutPlayerFile("ranking.dat", old, 0600); }, false, 1, {}, true,
+         "ranking.dat", 0600, nullptr},
+        {"bits wider than the umask are kept", [&] { PutPlayerFile("ranking.dat", old, 0666); }, false, 1, {},
+         true, "ranking.dat", 0666, nullptr},
+        {"a new file gets the usual bits", [] {}, true, 0, {load}, true, "ranking.dat", 0644, nullptr},
+        {"an unreadable file is kept at start", [&] { PutPlayerFile("ranking.dat", old, 0); }, true, -5,
+         {load, save}, false, "ranking.dat", 0, nullptr},
+        {"a write-only file is emptied for the default table", [&] { PutPlayerFile("ranking.dat", old, 0200); },
+         true, 0, {load}, true, "ranking.dat", 0200, nullptr},
+        {"a link is written through and stays a link",
+         [&] {
+             ASSERT_TRUE(std::filesystem::create_directory("saves"));
+             GiveToPlayer("saves");
+             PutPlayerFile("saves/table.dat", old, 0640);
+             std::filesystem::create_symlink("saves/table.dat", "ranking.dat");
+             GiveToPlayer("ranking.dat");
+         },
+         false, 1, {}, true, "saves/table.dat", 0640,
+         [] {
+             std::error_code notALink;
+             EXPECT_EQ(std::filesystem::read_symlink("ranking.dat", notALink), "saves/table.dat");
+             EXPECT_FALSE(std::filesystem::exists("saves/table.dat.tmp"));
+         }},
+        {"a folder that takes no new file: a longer file written in place and cut",
+         [&] {
+             PutPlayerFile("ranking.dat", NumberedFile(600), 0644);
+             ASSERT_EQ(chmod(".", 0555), 0);
+         },
+         false, 1, {}, true, "ranking.dat", 0644, nullptr},
+        {"a folder that takes no new file and has none: refused at start", [] { ASSERT_EQ(chmod(".", 0555), 0); },
+         true, -5, {load, save}, false, "", 0, [] { EXPECT_FALSE(std::filesystem::exists("ranking.dat")); }},
+        {"a link planted at the temporary name is removed, not followed",
+         [&] {
+             PutPlayerFile("ranking.dat", old, 0644);
+             PutPlayerFile("victim.dat", victim, 0644);
+             std::filesystem::create_symlink("victim.dat", "ranking.dat.tmp");
+         },
+         false, 1, {}, true, "ranking.dat", 0644,
+         [&] {
+             EXPECT_EQ(ReadBytes("victim.dat"), victim);
+             EXPECT_FALSE(std::filesystem::is_symlink("ranking.dat"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeWorkDir folder;
+        GiveToPlayer(folder.path());
+        c.layOut();
+        CRanking table;
+        table.m_entries[0].score = 123456;
+        const PlayerOutcome outcome = RunAsPlayer(fake, [&] {
+            if (c.atStart) return ReadCode(table);
+            return table.WriteToFile() ? 1 : 0;
+        });
+        ASSERT_EQ(chmod(".", 0755), 0);
+        EXPECT_TRUE(outcome.exited);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.messages, c.messages);
+        EXPECT_FALSE(std::filesystem::exists("ranking.dat.tmp"));
+        if (!c.file.empty()) {
+            struct stat st{};
+            ASSERT_EQ(stat(c.file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+            ASSERT_EQ(chmod(c.file.c_str(), 0644), 0);
+            EXPECT_EQ(ReadBytes(c.file), !c.newBytes ? old : c.atStart ? DefaultFile() : FileOf(table));
+        }
+        if (c.alsoCheck) c.alsoCheck();
+    }
+}
+
+TEST_F(RankingFileTest, ALinkPlantedByAnotherUserInASharedFolderIsNeverFollowed)
+{
+    if (!kRunAsRoot) GTEST_SKIP() << "only root can lay out a link that belongs to another user";
+    // A sticky folder that anyone may write, like /tmp: the player can't
+    // remove the other user's link, so the table is written in place.
+    FakeWorkDir folder;
+    ASSERT_EQ(chmod(".", 01777), 0);
+    const std::string old = NumberedFile(476);
+    PutPlayerFile("ranking.dat", old, 0644);
+    PutPlayerFile("victim.dat", "the player's other file", 0644);
+    std::filesystem::create_symlink("victim.dat", "ranking.dat.tmp");
+
+    CRanking table;
+    table.m_entries[3].stage = 77;
+    const PlayerOutcome outcome = RunAsPlayer(fake, [&] { return table.WriteToFile() ? 1 : 0; });
+    EXPECT_TRUE(outcome.exited);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_EQ(ReadBytes("ranking.dat"), FileOf(table));
+    EXPECT_EQ(ReadBytes("victim.dat"), "the player's other file");
+    EXPECT_TRUE(std::filesystem::is_symlink("ranking.dat.tmp"));
+}
+
+TEST_F(RankingFileTest, AFileThatOpensButFailsToReadIsNeitherReportedNorReplaced)
+{
+    // Reading this process's memory from address 0 is an I/O error.
+    std::filesystem::create_symlink("/proc/self/mem", "ranking.dat");
+    ranking.m_entries[0].score = 42;
+    const CRanking before = ranking;
+    EXPECT_EQ(ReadCode(ranking), 0);
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_EQ(FileOf(ranking), FileOf(before));
+    std::error_code notALink;
+    EXPECT_EQ(std::filesystem::read_symlink("ranking.dat", notALink), "/proc/self/mem");
+    EXPECT_FALSE(dir.Exists("ranking.dat.tmp"));
 }
 
 TEST_F(RankingFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
