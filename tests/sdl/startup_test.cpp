@@ -2,10 +2,16 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "platform/sdl/icon_resource.h"
+#include "platform/sdl/instance_lock.h"
 #include "sdl_kit_test.h"
 
 namespace {
@@ -50,6 +56,46 @@ TEST(StartupTest, SecondCopyIsRefusedWhileTheFirstRuns)
     ShutdownKit();
     EXPECT_EQ(second.Startup(settings), 0);
     second.Shutdown();
+}
+
+TEST(StartupTest, CopiesOfOneUserMeetOnOneLockWhateverTheirEnvironment)
+{
+    const std::string name = TestCaption();
+    char folder[] = "/tmp/kabloomix-runtime-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    InstanceLock first;
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", folder);
+        ScopedEnv temp("TMPDIR", folder);
+        ASSERT_TRUE(first.Acquire(name));
+    }
+    InstanceLock second;
+    EXPECT_FALSE(second.Acquire(name));
+    first.Release();
+    EXPECT_TRUE(second.Acquire(name));
+    second.Release();
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(StartupTest, ALockFileOfAnotherUserIsNotHonoured)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that belongs to another user";
+    const std::string name = TestCaption();
+    const std::string path = InstanceLock::PathFor(name);
+    unlink(path.c_str());
+    const int foreign = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(foreign, 0) << path;
+    ASSERT_EQ(fchown(foreign, 65534, 65534), 0);
+    ASSERT_EQ(flock(foreign, LOCK_EX | LOCK_NB), 0);
+
+    InstanceLock lock;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(lock.Acquire(name));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kit: " + path + " is not this user's; not guarding against a second copy\n");
+    close(foreign);
+    unlink(path.c_str());
 }
 
 TEST(StartupTest, NoWindowMeansFailureAndReleasesEverything)
