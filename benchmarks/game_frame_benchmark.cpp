@@ -1,7 +1,8 @@
-// The game logic of a worst-case play frame on the fake kit: ten blasts of
-// power 8 in an open field and ten enemies walking into them, with the
-// player, the status bar and all 735 field cells drawn. The fake kit only
-// records the draw calls, so this is the game's own cost per frame.
+// The game logic of a worst-case play frame: ten blasts of power 8 in an
+// open field and ten enemies walking into them, with the player, the status
+// bar and all 735 field cells drawn. On a kit that only counts the draw and
+// sound calls this is the game's own cost per frame; on the fake kit, which
+// records every call, it is that and the recording.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -51,8 +52,29 @@ CEnemy* MakeEnemy(int kind)
     }
 }
 
+// The fake kit with its records left out: draws are counted, nothing is kept.
+class SilentKit : public FakeBackend {
+public:
+    void Blit(int, int, int, bool) override { ++draws; }
+    void BlitStretched(int, int, int, int, int, bool) override { ++draws; }
+    int SetVolume(int, int) override { return 0; }
+    int Play(int, int, bool) override { return 0; }
+    int Halt(int) override { return 0; }
+    void ClearRecords()
+    {
+        FakeBackend::ClearRecords();
+        draws = 0;
+    }
+
+    size_t draws = 0;
+};
+
+size_t DrawCalls(const FakeBackend& kit) { return kit.blits.size(); }
+size_t DrawCalls(const SilentKit& kit) { return kit.draws; }
+
+template <class Kit>
 struct WorstFrame {
-    FakeBackend fake;
+    Kit kit;
     FakeWorkDir dir;
     CPlayer player;
     CRanking ranking;
@@ -76,7 +98,7 @@ struct WorstFrame {
             delete game->m_enemies[slot];
             game->m_enemies[slot] = nullptr;
         }
-        fake.SetClock(kClock);
+        kit.SetClock(kClock);
         OpenField();
         for (int slot = 0; slot < kBombSlots; ++slot) {
             const int column = 3 + 6 * (slot % 5);
@@ -96,17 +118,18 @@ struct WorstFrame {
         player.m_fire = 8;
         game->m_scene = SceneId::Play;
         game->m_sceneTime = kClock;
-        fake.ClearRecords();
+        kit.ClearRecords();
     }
 };
 
-void BM_WorstCasePlayFrame(benchmark::State& state)
+template <class Kit>
+void RunWorstCaseFrame(benchmark::State& state)
 {
-    WorstFrame frame;
-    size_t blits = 0;
+    WorstFrame<Kit> frame;
+    size_t draws = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        blits = frame.fake.blits.size();
+        draws = DrawCalls(frame.kit);
         frame.Reset();
         state.ResumeTiming();
         frame.game->ScenePlay();
@@ -119,14 +142,19 @@ void BM_WorstCasePlayFrame(benchmark::State& state)
         const CBomb* bomb = frame.game->m_bombs[slot];
         blastCells += bomb ? bomb->m_blast.size() : 0;
     }
-    state.counters["blits_per_frame"] = static_cast<double>(blits);
+    state.counters["blits_per_frame"] = static_cast<double>(draws);
     state.counters["enemies_hit"] = hit;
     state.counters["blast_cells"] = blastCells;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_WorstCasePlayFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WorstCaseFrameLogic(benchmark::State& state) { RunWorstCaseFrame<SilentKit>(state); }
+BENCHMARK(BM_WorstCaseFrameLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_WorstCaseFrameLogicAndRecording(benchmark::State& state) { RunWorstCaseFrame<FakeBackend>(state); }
+BENCHMARK(BM_WorstCaseFrameLogicAndRecording)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -5,19 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "game/game_main.h"
 #include "game/sounds.h"
 #include "platform/backend.h"
 #include "platform/sdl_backend.h"
 #include "ranking/ranking.h"
+#include "run_folder.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -64,30 +61,11 @@ private:
     KitBackend* m_kit;
 };
 
-// A run folder of the real assets with a ranking file, so no box stops the
-// start; the single-copy lock goes there too, away from a game being played.
-std::string MakeRunFolder()
-{
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("kabloomix-startup-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(KABLOOMIX_ASSET_DIR)) {
-        fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    const CRanking initial;
-    std::ofstream(folder / kRankingFile, std::ios::binary)
-        .write(reinterpret_cast<const char*>(initial.m_entries), sizeof initial.m_entries);
-    return folder.string();
-}
-
 void BM_StartupToFirstTitleFrame(benchmark::State& state)
 {
-    const std::string folder = MakeRunFolder();
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
+    const RunFolder folder("startup");
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     InstallSdlBackend();
     KitBackend* sdl = InstalledKitBackend();
 
@@ -111,8 +89,6 @@ void BM_StartupToFirstTitleFrame(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartupToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 }  // namespace

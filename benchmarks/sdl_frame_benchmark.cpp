@@ -1,173 +1,274 @@
-// The cost of one frame of the play field drawn through the SDL kit, and of
-// the same rectangles drawn with bare SDL calls on the same renderer. Their
-// ratio is the kit's overhead and should stay close to 1.
+// The play frame of stage 1 through the SDL kit, beside a bare SDL frame that
+// draws the same rectangles from the same sheets on the same renderer. The
+// game's frame is what the frame loop does between its message pump and its
+// sleep: clear, CGameMain::ScenePlay, present. Times are the main thread's
+// CPU time, so a renderer's helper threads are left out of both.
 //
-// Runs on SDL's dummy video driver with the software renderer unless the
-// environment chooses otherwise.
+// Runs on SDL's dummy video driver and, when DISPLAY is set, on X11 with the
+// accelerated renderer; sound goes to SDL's dummy audio driver.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <time.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "game/game_main.h"
+#include "game/sounds.h"
 #include "platform/backend.h"
+#include "platform/fake/fake_backend.h"
 #include "platform/kit.h"
 #include "platform/sdl/sdl_kit.h"
 #include "platform/sdl_backend.h"
+#include "ranking/ranking.h"
+#include "run_folder.h"
 
 namespace {
-constexpr int kColumns = 35;
-constexpr int kRows = 21;  // 735 cells
-constexpr int kSprites = 40;
-constexpr int kGlyphs = 40;
+// How long StartStage lets the stage jingle play after the scene switch.
+constexpr int kJingleMilliseconds = 3700;
 
 struct Draw {
-    int image;  // kit handle
+    size_t sheet;  // index into DrawList::sheets
     SDL_Rect source;
     SDL_Rect dest;
 };
 
-struct Scene {
-    std::string sheetFile;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* bareSheet = nullptr;
+struct DrawList {
+    std::vector<std::string> sheets;  // file names
     std::vector<Draw> draws;
 };
 
-Scene g_scene;
-
-// 256 x 96: a row of eight 32 x 32 cells, a row of eight sprites with
-// see-through edges, and a row of sixteen 16 x 32 glyphs.
-bool WriteSheet(const std::string& fileName)
+// Loads the game and enters stage 1 as the title's S key does, with the
+// scene switch dated back past the jingle so that the stage starts at once.
+bool EnterStageOne(CGameMain& game)
 {
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 256, 96, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!sheet) return false;
-    for (int y = 0; y < sheet->h; ++y) {
-        auto* px = reinterpret_cast<Uint8*>(sheet->pixels) + y * sheet->pitch;
-        for (int x = 0; x < sheet->w; ++x, px += 4) {
-            const bool edge = (x % 32 < 4 || x % 32 >= 28) && y >= 32 && y < 64;
-            px[0] = static_cast<Uint8>(x);
-            px[1] = static_cast<Uint8>(y * 2);
-            px[2] = static_cast<Uint8>(x ^ y);
-            px[3] = edge ? 0 : 255;
-        }
+    SoundList.clear();  // every load appends the game's sounds
+    CurrentMusic = -1;
+    try {
+        game.Load();
+    } catch (int) {
+        return false;
     }
-    const bool saved = IMG_SavePNG(sheet, fileName.c_str()) == 0;
-    SDL_FreeSurface(sheet);
-    return saved;
-}
-
-bool SetUpScene()
-{
-    g_scene.sheetFile = "/tmp/kabloomix-benchmark-" + std::to_string(getpid()) + ".png";
-    if (!WriteSheet(g_scene.sheetFile)) return false;
-    SetWindowCaption(("kabloomix benchmark " + std::to_string(getpid())).c_str());
-    ChooseScreenMode(1120, 704, 32, 60);
-    ChangeWindowMode(1);
-    InstallSdlBackend();
-    if (StartupKit() != 0) return false;
-    SelectDrawTarget(kBackBuffer);
-    g_scene.renderer = static_cast<SdlKit*>(InstalledKitBackend())->Renderer();
-    g_scene.bareSheet = IMG_LoadTexture(g_scene.renderer, g_scene.sheetFile.c_str());
-    const int sheet = OpenImageFile(g_scene.sheetFile.c_str(), 0);
-    if (!g_scene.bareSheet || sheet < 0) return false;
-    SDL_SetTextureBlendMode(g_scene.bareSheet, SDL_BLENDMODE_BLEND);
-
-    auto add = [&](SDL_Rect source, int x, int y) {
-        const int image = CutSubImage(source.x, source.y, source.w, source.h, sheet);
-        g_scene.draws.push_back({image, source, {x, y, source.w, source.h}});
-    };
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) add({(column + row) % 8 * 32, 0, 32, 32}, 32 * column, 32 + 32 * row);
-    }
-    for (int i = 0; i < kSprites; ++i) add({i % 8 * 32, 32, 32, 32}, (i * 197) % 1088, 32 + (i * 89) % 640);
-    for (int i = 0; i < kGlyphs; ++i) add({i % 16 * 16, 64, 16, 32}, 16 * i, 0);
+    game.Init();
+    game.m_scene = SceneId::Play;
+    game.m_sceneTime = ReadMillisecondClock() - kJingleMilliseconds - 1;
+    game.StartStage();
     return true;
 }
 
-void TearDownScene()
+// The first play frame of stage 1 as the fake kit records it: which
+// rectangle of which sheet goes where.
+DrawList FirstPlayFrameDraws()
 {
-    if (g_scene.bareSheet) SDL_DestroyTexture(g_scene.bareSheet);
-    ShutdownKit();
-    std::remove(g_scene.sheetFile.c_str());
-}
-
-void KitFrame()
-{
+    FakeBackend fake;
+    CPlayer player;
+    CRanking ranking;
+    CGameMain game(&player, &ranking);
+    DrawList list;
+    if (!EnterStageOne(game)) return list;
     WipeDrawTarget();
-    for (const Draw& d : g_scene.draws) BlitImage(d.dest.x, d.dest.y, d.image, 1);
+    game.ScenePlay();
     PresentFrame();
+    for (const BlitRecord& b : fake.presented) {
+        if (b.root < 0) continue;
+        const std::string& file = fake.Image(b.root).file;
+        auto sheet = std::find(list.sheets.begin(), list.sheets.end(), file);
+        if (sheet == list.sheets.end()) sheet = list.sheets.insert(sheet, file);
+        list.draws.push_back({static_cast<size_t>(sheet - list.sheets.begin()),
+                              {b.srcX, b.srcY, b.width, b.height},
+                              {b.x, b.y, b.x2 - b.x, b.y2 - b.y}});
+    }
+    return list;
 }
 
-void BareFrame()
+// The SDL kit started on one video driver with the game in stage 1, and the
+// same sheets loaded once more for the bare frame.
+class Rig {
+public:
+    Rig(const std::string& videoDriver, const DrawList& list) : m_driver(videoDriver), m_list(list)
+    {
+        setenv("SDL_VIDEODRIVER", videoDriver.c_str(), 1);
+        SetWindowCaption(("kabloomix benchmark " + std::to_string(getpid())).c_str());
+        ChooseScreenMode(1120, 704, 32, 60);
+        ChangeWindowMode(1);
+        InstallSdlBackend();
+        m_kit = static_cast<SdlKit*>(InstalledKitBackend());
+        if (StartupKit() != 0) {
+            m_error = "cannot start the kit on " + videoDriver;
+            return;
+        }
+        SelectDrawTarget(kBackBuffer);
+        m_game = std::make_unique<CGameMain>(&m_player, &m_ranking);
+        if (!EnterStageOne(*m_game)) {
+            m_error = "cannot load the game";
+            return;
+        }
+        m_renderer = m_kit->Renderer();
+        for (const std::string& file : list.sheets) {
+            SDL_Texture* sheet = IMG_LoadTexture(m_renderer, file.c_str());
+            if (!sheet) {
+                m_error = "cannot load " + file;
+                return;
+            }
+            // Every draw of the play frame is transparent.
+            SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+            m_sheets.push_back(sheet);
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(m_renderer, &info);
+        m_name = videoDriver + "/" + info.name;
+    }
+
+    ~Rig()
+    {
+        for (SDL_Texture* sheet : m_sheets) SDL_DestroyTexture(sheet);
+        m_game.reset();
+        ShutdownKit();
+    }
+
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    const std::string& Driver() const { return m_driver; }
+    const std::string& Error() const { return m_error; }
+    // The video driver and the renderer that SDL chose.
+    const std::string& Name() const { return m_name; }
+    uint64_t KeyPumps() const { return m_kit->KeyPumps(); }
+    size_t Draws() const { return m_list.draws.size(); }
+
+    void GameFrame()
+    {
+        // Held at the stage start, so that no run is long enough to time out.
+        m_game->m_sceneTime = ReadMillisecondClock();
+        WipeDrawTarget();
+        m_game->ScenePlay();
+        PresentFrame();
+    }
+
+    void BareFrame()
+    {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        for (const Draw& d : m_list.draws) SDL_RenderCopy(m_renderer, m_sheets[d.sheet], &d.source, &d.dest);
+        SDL_RenderPresent(m_renderer);
+    }
+
+private:
+    std::string m_driver;
+    const DrawList& m_list;
+    std::string m_error;
+    std::string m_name;
+    SdlKit* m_kit = nullptr;
+    CPlayer m_player;
+    CRanking m_ranking;
+    std::unique_ptr<CGameMain> m_game;
+    SDL_Renderer* m_renderer = nullptr;
+    std::vector<SDL_Texture*> m_sheets;
+};
+
+const DrawList* g_list = nullptr;
+std::unique_ptr<Rig> g_rig;
+
+// The rig on the video driver; the kit restarts when the driver changes.
+Rig* RigOn(const std::string& videoDriver, benchmark::State& state)
 {
-    SDL_SetRenderDrawColor(g_scene.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_scene.renderer);
-    for (const Draw& d : g_scene.draws) SDL_RenderCopy(g_scene.renderer, g_scene.bareSheet, &d.source, &d.dest);
-    SDL_RenderPresent(g_scene.renderer);
+    if (!g_rig || g_rig->Driver() != videoDriver) {
+        g_rig.reset();
+        g_rig = std::make_unique<Rig>(videoDriver, *g_list);
+    }
+    if (!g_rig->Error().empty()) {
+        state.SkipWithError(g_rig->Error().c_str());
+        return nullptr;
+    }
+    state.SetLabel(g_rig->Name());
+    return g_rig.get();
 }
 
-void BM_KitFrame(benchmark::State& state)
+double ThreadCpuMicroseconds()
 {
-    for (auto _ : state) KitFrame();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
-BENCHMARK(BM_KitFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_BareSdlFrame(benchmark::State& state)
+void BM_GamePlayFrame(benchmark::State& state, const std::string& videoDriver)
 {
-    for (auto _ : state) BareFrame();
+    Rig* rig = RigOn(videoDriver, state);
+    if (!rig) return;
+    const uint64_t pumps = rig->KeyPumps();
+    for (auto _ : state) rig->GameFrame();
+    state.counters["key_pumps_per_frame"] =
+        static_cast<double>(rig->KeyPumps() - pumps) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
-// Both kinds of frame in turn, each going first every other time, so that
-// the ratio compares like with like.
-void BM_KitOverBare(benchmark::State& state)
+void BM_BareSdlPlayFrame(benchmark::State& state, const std::string& videoDriver)
 {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration kit{};
-    Clock::duration bare{};
-    auto timed = [](void (*frame)(), Clock::duration& total) {
-        const auto start = Clock::now();
-        frame();
-        total += Clock::now() - start;
+    Rig* rig = RigOn(videoDriver, state);
+    if (!rig) return;
+    for (auto _ : state) rig->BareFrame();
+    state.counters["draws_per_frame"] = static_cast<double>(rig->Draws());
+}
+
+// Both frames in turn, each going first every other time, so that the ratio
+// compares like with like.
+void BM_GameOverBarePlayFrame(benchmark::State& state, const std::string& videoDriver)
+{
+    Rig* rig = RigOn(videoDriver, state);
+    if (!rig) return;
+    double game = 0;
+    double bare = 0;
+    auto timed = [rig](void (Rig::*frame)(), double& total) {
+        const double start = ThreadCpuMicroseconds();
+        (rig->*frame)();
+        total += ThreadCpuMicroseconds() - start;
     };
-    bool kitFirst = true;
+    bool gameFirst = true;
     for (auto _ : state) {
-        if (kitFirst) timed(KitFrame, kit);
-        timed(BareFrame, bare);
-        if (!kitFirst) timed(KitFrame, kit);
-        kitFirst = !kitFirst;
+        if (gameFirst) timed(&Rig::GameFrame, game);
+        timed(&Rig::BareFrame, bare);
+        if (!gameFirst) timed(&Rig::GameFrame, game);
+        gameFirst = !gameFirst;
     }
     const double frames = static_cast<double>(state.iterations());
-    const double kitUs = std::chrono::duration<double, std::micro>(kit).count() / frames;
-    const double bareUs = std::chrono::duration<double, std::micro>(bare).count() / frames;
-    state.counters["kit_us"] = kitUs;
-    state.counters["bare_us"] = bareUs;
-    state.counters["kit_over_bare"] = bareUs > 0 ? kitUs / bareUs : 0;
+    state.counters["game_cpu_us"] = game / frames;
+    state.counters["bare_cpu_us"] = bare / frames;
+    state.counters["game_over_bare"] = bare > 0 ? game / bare : 0;
 }
-BENCHMARK(BM_KitOverBare)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!SetUpScene()) {
-        std::fprintf(stderr, "cannot set up the frame: %s\n", SDL_GetError());
-        TearDownScene();
+    const RunFolder folder("frame");
+    const DrawList list = FirstPlayFrameDraws();
+    if (list.draws.empty()) {
+        std::fprintf(stderr, "cannot record the play frame of stage 1\n");
         return 1;
     }
+    g_list = &list;
+
+    std::vector<std::string> drivers{"dummy"};
+    if (std::getenv("DISPLAY")) drivers.emplace_back("x11");
+    for (const std::string& driver : drivers) {
+        benchmark::RegisterBenchmark(("BM_GamePlayFrame/" + driver).c_str(), BM_GamePlayFrame, driver)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_BareSdlPlayFrame/" + driver).c_str(), BM_BareSdlPlayFrame, driver)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_GameOverBarePlayFrame/" + driver).c_str(), BM_GameOverBarePlayFrame,
+                                     driver)
+            ->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
-    TearDownScene();
+    g_rig.reset();
     benchmark::Shutdown();
     return 0;
 }
