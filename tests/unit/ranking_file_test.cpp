@@ -85,8 +85,10 @@ std::string FileOf(const CRanking& r)
     return std::string(reinterpret_cast<const char*>(r.m_entries), sizeof r.m_entries);
 }
 
-// Permissions don't bind root: there the player is this unprivileged id.
+// Permissions don't bind root: there the player is this unprivileged id,
+// and a member of one more group besides its own.
 constexpr uid_t kUnprivilegedId = 65534;
+constexpr gid_t kSharedGroup = 100;
 const bool kRunAsRoot = geteuid() == 0;
 
 // Makes a file or folder the player's own.
@@ -125,7 +127,8 @@ PlayerOutcome RunAsPlayer(FakeBackend& fake, const std::function<int()>& operati
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        if (kRunAsRoot && (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedId) != 0 ||
+        const gid_t groups[] = {kSharedGroup};
+        if (kRunAsRoot && (setgroups(1, groups) != 0 || setgid(kUnprivilegedId) != 0 ||
                            setuid(kUnprivilegedId) != 0)) {
             _exit(3);
         }
@@ -286,6 +289,21 @@ TEST_F(RankingFileTest, TheSafeWriteEndsAsAPlainWriteWouldForThePlayer)
          "ranking.dat", 0600, nullptr},
         {"bits wider than the umask are kept", [&] { PutPlayerFile("ranking.dat", old, 0666); }, false, 1, {},
          true, "ranking.dat", 0666, nullptr},
+        {"a file shared with a group of the player's keeps that group",
+         [&] {
+             PutPlayerFile("ranking.dat", old, 0660);
+             if (kRunAsRoot) {
+                 ASSERT_EQ(lchown("ranking.dat", -1, kSharedGroup), 0);
+             }
+         },
+         false, 1, {}, true, "ranking.dat", 0660,
+         [] {
+             struct stat st{};
+             ASSERT_EQ(stat("ranking.dat", &st), 0);
+             if (kRunAsRoot) {
+                 EXPECT_EQ(st.st_gid, kSharedGroup);
+             }
+         }},
         {"a new file gets the usual bits", [] {}, true, 0, {load}, true, "ranking.dat", 0644, nullptr},
         {"an unreadable file is kept at start", [&] { PutPlayerFile("ranking.dat", old, 0); }, true, -5,
          {load, save}, false, "ranking.dat", 0, nullptr},
