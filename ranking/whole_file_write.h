@@ -1,10 +1,9 @@
-// Writing a small file so that a crash or a full disk leaves the old contents
-// whole, yet with the outcome of a plain open for writing (creating or
-// emptying the file): through symbolic links, refused where the file may not
-// be written, the file's permission bits kept.
+// Writing a small file over the old one in place, as a plain open for
+// writing would reach and be refused, but without emptying it first: the old
+// contents stand until the new ones do.
 #pragma once
 
 #include <cstddef>
 
-// False when nothing was written, or nothing whole.
+// False when the file could not be written whole.
 bool WriteWholeFile(const char* name, const unsigned char* bytes, size_t count);

@@ -44,12 +44,14 @@ bool InstanceLock::Acquire(const std::string& programName)
                      std::strerror(errno));
         return true;
     }
-    // In /tmp anyone may make the file first; a lock held on someone
-    // else's file must not keep this user's game from running.
+    // In /tmp anyone may make the file first, or hard-link there a file of
+    // this user's that anyone may write; a lock held on such a file must not
+    // keep this user's game from running.
     struct stat st{};
-    if (fstat(fd, &st) != 0 || st.st_uid != getuid()) {
+    if (fstat(fd, &st) != 0 || st.st_uid != getuid() || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
         close(fd);
-        std::fprintf(stderr, "kit: %s is not this user's; not guarding against a second copy\n", path.c_str());
+        std::fprintf(stderr, "kit: %s is not this user's own lock file; not guarding against a second copy\n",
+                     path.c_str());
         return true;
     }
     // flock locks belong to the open file, so even a second open in this

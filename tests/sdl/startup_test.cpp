@@ -78,6 +78,18 @@ TEST(StartupTest, CopiesOfOneUserMeetOnOneLockWhateverTheirEnvironment)
     std::filesystem::remove_all(folder);
 }
 
+// A lock file held by someone else that is not this user's alone: the game
+// runs unguarded and says so.
+void ExpectUnguarded(const std::string& name)
+{
+    const std::string path = InstanceLock::PathFor(name);
+    InstanceLock lock;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(lock.Acquire(name));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kit: " + path + " is not this user's own lock file; not guarding against a second copy\n");
+}
+
 TEST(StartupTest, ALockFileOfAnotherUserIsNotHonoured)
 {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a file that belongs to another user";
@@ -88,14 +100,28 @@ TEST(StartupTest, ALockFileOfAnotherUserIsNotHonoured)
     ASSERT_GE(foreign, 0) << path;
     ASSERT_EQ(fchown(foreign, 65534, 65534), 0);
     ASSERT_EQ(flock(foreign, LOCK_EX | LOCK_NB), 0);
-
-    InstanceLock lock;
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(lock.Acquire(name));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "kit: " + path + " is not this user's; not guarding against a second copy\n");
+    ExpectUnguarded(name);
     close(foreign);
     unlink(path.c_str());
+}
+
+TEST(StartupTest, AHardLinkAtTheLockPathIsNotHonoured)
+{
+    // Anyone may link a file of this user's that anyone may write at the lock
+    // path, and hold a lock on it.
+    const std::string name = TestCaption();
+    const std::string path = InstanceLock::PathFor(name);
+    const std::string shared = path + ".shared";
+    unlink(path.c_str());
+    unlink(shared.c_str());
+    const int holder = open(shared.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(holder, 0) << shared;
+    ASSERT_EQ(link(shared.c_str(), path.c_str()), 0);
+    ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+    ExpectUnguarded(name);
+    close(holder);
+    unlink(path.c_str());
+    unlink(shared.c_str());
 }
 
 TEST(StartupTest, NoWindowMeansFailureAndReleasesEverything)

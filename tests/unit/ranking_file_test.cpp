@@ -1,15 +1,20 @@
 // The ranking table, "ranking.dat" and inserting a finished game.
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -99,11 +104,27 @@ void GiveToPlayer(const std::string& path)
     }
 }
 
-void PutPlayerFile(const std::string& path, const std::string& bytes, mode_t mode)
+void PutFile(const std::string& path, const std::string& bytes, mode_t mode)
 {
     std::ofstream(path, std::ios::binary) << bytes;
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
+}
+
+void PutPlayerFile(const std::string& path, const std::string& bytes, mode_t mode)
+{
+    PutFile(path, bytes, mode);
     GiveToPlayer(path);
+}
+
+// In a child process: becomes the player, with the usual umask.
+void BecomePlayer()
+{
+    const gid_t groups[] = {kSharedGroup};
+    if (kRunAsRoot &&
+        (setgroups(1, groups) != 0 || setgid(kUnprivilegedId) != 0 || setuid(kUnprivilegedId) != 0)) {
+        _exit(3);
+    }
+    umask(022);
 }
 
 std::string ReadBytes(const std::string& path)
@@ -118,8 +139,7 @@ struct PlayerOutcome {
     std::vector<std::string> messages;
 };
 
-// Runs one operation in a child process as the player, with the usual umask,
-// and brings back its result and the message boxes it showed.
+// Runs one operation in a child process as the player and brings back its result and the message boxes it showed.
 PlayerOutcome RunAsPlayer(FakeBackend& fake, const std::function<int()>& operation)
 {
     int pipeEnds[2];
@@ -127,12 +147,7 @@ PlayerOutcome RunAsPlayer(FakeBackend& fake, const std::function<int()>& operati
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        const gid_t groups[] = {kSharedGroup};
-        if (kRunAsRoot && (setgroups(1, groups) != 0 || setgid(kUnprivilegedId) != 0 ||
-                           setuid(kUnprivilegedId) != 0)) {
-            _exit(3);
-        }
-        umask(022);
+        BecomePlayer();
         fake.messages.clear();
         std::string report = std::to_string(operation());
         for (const MessageRecord& m : fake.messages) report += "\n" + m.caption + "|" + m.text;
@@ -180,7 +195,6 @@ TEST_F(RankingFileTest, FirstRunWritesTheDefaultFileAndKeepsItsOwnRows)
 
     ASSERT_EQ(DefaultFile().size(), 476u);
     EXPECT_EQ(dir.Read("ranking.dat"), DefaultFile());
-    EXPECT_FALSE(dir.Exists("ranking.dat.tmp"));
     for (int i = 0; i < kFileInts; ++i) EXPECT_EQ(ValueAt(ranking, i), InitialValue(i)) << i;
 
     fake.messages.clear();
@@ -242,7 +256,6 @@ TEST_F(RankingFileTest, WritesEveryRowLittleEndian)
     ASSERT_EQ(bytes.size(), 476u);
     EXPECT_EQ(bytes.substr(0, 12), "\x04\x03\x02\x01\xfe\xff\xff\xff\x5f\0\0\0"s);
     EXPECT_EQ(bytes.substr(472), "\x7f\0\0\0"s);
-    EXPECT_FALSE(dir.Exists("ranking.dat.tmp"));
 
     CRanking back;
     back.ReadFromFile();
@@ -257,7 +270,6 @@ TEST_F(RankingFileTest, NeitherReadableNorCreatableEndsLoadingWithMinusFive)
     EXPECT_EQ(ReadCode(ranking), -5);
     EXPECT_EQ(MessageTexts(fake),
               (std::vector<std::string>{"Load File Error : ranking.dat", "Save File Error : ranking.dat"}));
-    EXPECT_FALSE(dir.Exists("ranking.dat.tmp"));
     EXPECT_TRUE(std::filesystem::is_directory("ranking.dat"));
 
     fake.messages.clear();
@@ -265,12 +277,22 @@ TEST_F(RankingFileTest, NeitherReadableNorCreatableEndsLoadingWithMinusFive)
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"Save File Error : ranking.dat"});
 }
 
-TEST_F(RankingFileTest, TheSafeWriteEndsAsAPlainWriteWouldForThePlayer)
+TEST_F(RankingFileTest, SavingEndsAsAPlainWriteWouldForThePlayer)
 {
     const std::string load = "Load File Error : ranking.dat";
     const std::string save = "Save File Error : ranking.dat";
     const std::string old = NumberedFile(476);
     const std::string victim = "the player's other file";
+    CRanking saved;
+    saved.m_entries[0].score = 123456;
+    const std::string written = FileOf(saved);
+    // A folder that belongs to this process's user, not to the player: where
+    // the test runs as root, another user's.
+    const auto othersFolder = [](mode_t mode, gid_t group) {
+        ASSERT_EQ(chown(".", geteuid(), group), 0);
+        ASSERT_EQ(chmod(".", mode), 0);
+    };
+    int fifoReader = -1;
     struct Case {
         const char* name;
         std::function<void()> layOut;  // in the working folder, which the player owns
@@ -321,7 +343,6 @@ TEST_F(RankingFileTest, TheSafeWriteEndsAsAPlainWriteWouldForThePlayer)
          [] {
              std::error_code notALink;
              EXPECT_EQ(std::filesystem::read_symlink("ranking.dat", notALink), "saves/table.dat");
-             EXPECT_FALSE(std::filesystem::exists("saves/table.dat.tmp"));
          }},
         {"a folder that takes no new file: a longer file written in place and cut",
          [&] {
@@ -331,7 +352,7 @@ TEST_F(RankingFileTest, TheSafeWriteEndsAsAPlainWriteWouldForThePlayer)
          false, 1, {}, true, "ranking.dat", 0644, nullptr},
         {"a folder that takes no new file and has none: refused at start", [] { ASSERT_EQ(chmod(".", 0555), 0); },
          true, -5, {load, save}, false, "", 0, [] { EXPECT_FALSE(std::filesystem::exists("ranking.dat")); }},
-        {"a link planted at the temporary name is removed, not followed",
+        {"a link at the name of the old temporary file is never touched",
          [&] {
              PutPlayerFile("ranking.dat", old, 0644);
              PutPlayerFile("victim.dat", victim, 0644);
@@ -340,16 +361,77 @@ TEST_F(RankingFileTest, TheSafeWriteEndsAsAPlainWriteWouldForThePlayer)
          false, 1, {}, true, "ranking.dat", 0644,
          [&] {
              EXPECT_EQ(ReadBytes("victim.dat"), victim);
-             EXPECT_FALSE(std::filesystem::is_symlink("ranking.dat"));
+             EXPECT_TRUE(std::filesystem::is_symlink("ranking.dat.tmp"));
          }},
+        {"a link to /dev/null takes the table without a box",
+         [] {
+             std::filesystem::create_symlink("/dev/null", "ranking.dat");
+             GiveToPlayer("ranking.dat");
+         },
+         false, 1, {}, true, "", 0,
+         [] {
+             EXPECT_TRUE(std::filesystem::is_symlink("ranking.dat"));
+             EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+         }},
+        {"a link to a pipe: its reader gets the table and the pipe stays",
+         [&] {
+             ASSERT_EQ(mkfifo("pipe", 0644), 0);
+             GiveToPlayer("pipe");
+             std::filesystem::create_symlink("pipe", "ranking.dat");
+             GiveToPlayer("ranking.dat");
+             fifoReader = open("pipe", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+             ASSERT_GE(fifoReader, 0);
+         },
+         false, 1, {}, true, "", 0,
+         [&] {
+             std::string got(1000, '\0');
+             const ssize_t count = read(fifoReader, got.data(), got.size());
+             close(fifoReader);
+             EXPECT_EQ(got.substr(0, std::max<ssize_t>(count, 0)), written);
+             EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+         }},
+        {"another user's file in a sticky shared folder is written and stays theirs",
+         [&] {
+             othersFolder(01777, getegid());
+             PutFile("ranking.dat", old, 0666);
+         },
+         false, 1, {}, true, "ranking.dat", 0666,
+         [] {
+             struct stat st{};
+             ASSERT_EQ(stat("ranking.dat", &st), 0);
+             EXPECT_EQ(st.st_uid, geteuid());
+         }},
+        {"another user's write-only file in a sticky shared folder takes the default table at start",
+         [&] {
+             othersFolder(01777, getegid());
+             PutFile("ranking.dat", old, 0222);
+         },
+         true, 0, {load}, true, "ranking.dat", 0222, nullptr},
+        {"another user's file shared with the player's group keeps owner, group and bits",
+         [&] {
+             othersFolder(02775, kRunAsRoot ? kSharedGroup : getegid());
+             PutFile("ranking.dat", old, 0660);
+         },
+         false, 1, {}, true, "ranking.dat", 0660,
+         [] {
+             struct stat st{};
+             ASSERT_EQ(stat("ranking.dat", &st), 0);
+             EXPECT_EQ(st.st_uid, geteuid());
+             EXPECT_EQ(st.st_gid, kRunAsRoot ? kSharedGroup : getegid());
+         }},
+        {"both names of a hard-linked file show the new table",
+         [&] {
+             PutPlayerFile("ranking.dat", old, 0644);
+             ASSERT_EQ(link("ranking.dat", "other.dat"), 0);
+         },
+         false, 1, {}, true, "ranking.dat", 0644, [&] { EXPECT_EQ(ReadBytes("other.dat"), written); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeWorkDir folder;
         GiveToPlayer(folder.path());
         c.layOut();
-        CRanking table;
-        table.m_entries[0].score = 123456;
+        CRanking table = saved;
         const PlayerOutcome outcome = RunAsPlayer(fake, [&] {
             if (c.atStart) return ReadCode(table);
             return table.WriteToFile() ? 1 : 0;
@@ -358,39 +440,124 @@ TEST_F(RankingFileTest, TheSafeWriteEndsAsAPlainWriteWouldForThePlayer)
         EXPECT_TRUE(outcome.exited);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.messages, c.messages);
-        EXPECT_FALSE(std::filesystem::exists("ranking.dat.tmp"));
         if (!c.file.empty()) {
             struct stat st{};
             ASSERT_EQ(stat(c.file.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, c.mode);
             ASSERT_EQ(chmod(c.file.c_str(), 0644), 0);
-            EXPECT_EQ(ReadBytes(c.file), !c.newBytes ? old : c.atStart ? DefaultFile() : FileOf(table));
+            EXPECT_EQ(ReadBytes(c.file), !c.newBytes ? old : c.atStart ? DefaultFile() : written);
         }
         if (c.alsoCheck) c.alsoCheck();
     }
 }
 
-TEST_F(RankingFileTest, ALinkPlantedByAnotherUserInASharedFolderIsNeverFollowed)
+// Starts a child process that saves the table as the player, count times;
+// it exits 0 when every save was reported written without a box.
+pid_t StartSaving(FakeBackend& fake, CRanking& table, int count)
 {
-    if (!kRunAsRoot) GTEST_SKIP() << "only root can lay out a link that belongs to another user";
-    // A sticky folder that anyone may write, like /tmp: the player can't
-    // remove the other user's link, so the table is written in place.
-    FakeWorkDir folder;
-    ASSERT_EQ(chmod(".", 01777), 0);
-    const std::string old = NumberedFile(476);
-    PutPlayerFile("ranking.dat", old, 0644);
-    PutPlayerFile("victim.dat", "the player's other file", 0644);
-    std::filesystem::create_symlink("victim.dat", "ranking.dat.tmp");
+    const pid_t child = fork();
+    if (child == 0) {
+        BecomePlayer();
+        fake.messages.clear();
+        bool allWritten = true;
+        for (int i = 0; i < count; ++i) allWritten = table.WriteToFile() && allWritten;
+        _exit(allWritten && fake.messages.empty() ? 0 : 1);
+    }
+    return child;
+}
 
+CRanking TableWithScore(int score)
+{
     CRanking table;
-    table.m_entries[3].stage = 77;
-    const PlayerOutcome outcome = RunAsPlayer(fake, [&] { return table.WriteToFile() ? 1 : 0; });
-    EXPECT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.result, 1);
-    EXPECT_TRUE(outcome.messages.empty());
-    EXPECT_EQ(ReadBytes("ranking.dat"), FileOf(table));
-    EXPECT_EQ(ReadBytes("victim.dat"), "the player's other file");
-    EXPECT_TRUE(std::filesystem::is_symlink("ranking.dat.tmp"));
+    table.m_entries[0].score = score;
+    return table;
+}
+
+TEST_F(RankingFileTest, ASaveKilledAtAnyMomentLeavesOneWholeTable)
+{
+    GiveToPlayer(dir.path());
+    CRanking table = TableWithScore(0);
+    PutPlayerFile("ranking.dat", FileOf(table), 0644);
+    std::mt19937 random(7);
+    for (int round = 1; round <= 200; ++round) {
+        SCOPED_TRACE(round);
+        const std::string before = ReadBytes("ranking.dat");
+        table = TableWithScore(round);
+        const pid_t saver = StartSaving(fake, table, 1);
+        ASSERT_GT(saver, 0);
+        usleep(std::uniform_int_distribution<useconds_t>(0, 1500)(random));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string after = ReadBytes("ranking.dat");
+        ASSERT_TRUE(after == before || after == FileOf(table)) << after.size() << " bytes";
+    }
+}
+
+TEST_F(RankingFileTest, TwoCopiesSavingAtOnceNeverLeaveAShortFile)
+{
+    GiveToPlayer(dir.path());
+    CRanking first = TableWithScore(1);
+    CRanking second = TableWithScore(2);
+    PutPlayerFile("ranking.dat", FileOf(first), 0666);
+    pid_t savers[] = {StartSaving(fake, first, 500), StartSaving(fake, second, 500)};
+    int running = 2;
+    int looks = 0;
+    while (running > 0) {
+        const std::string seen = ReadBytes("ranking.dat");
+        ASSERT_EQ(seen.size(), 476u) << "after " << looks << " looks";
+        ++looks;
+        for (pid_t& saver : savers) {
+            int status = 0;
+            if (saver > 0 && waitpid(saver, &status, WNOHANG) == saver) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save was reported wrong";
+                saver = 0;
+                --running;
+            }
+        }
+    }
+    const std::string last = ReadBytes("ranking.dat");
+    EXPECT_TRUE(last == FileOf(first) || last == FileOf(second));
+}
+
+// Fills the working folder's disk to the last byte.
+void FillDisk()
+{
+    std::ofstream filler("filler", std::ios::binary);
+    const std::string block(512, 'f');
+    while (filler.write(block.data(), block.size())) filler.flush();
+}
+
+TEST_F(RankingFileTest, OnAFullDiskAFirstWriteLeavesNothingAndAnOverwriteStands)
+{
+    if (!kRunAsRoot) GTEST_SKIP() << "only root can mount a small disk";
+    // In a child, so that the small disk goes with its own mount namespace;
+    // it reports any failure itself.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("small", dir.path().c_str(), "tmpfs", 0, "size=8k") != 0 || chdir(dir.path().c_str()) != 0) {
+            _exit(2);
+        }
+        FillDisk();
+        EXPECT_EQ(ReadCode(ranking), -5);
+        EXPECT_EQ(MessageTexts(fake),
+                  (std::vector<std::string>{"Load File Error : ranking.dat", "Save File Error : ranking.dat"}));
+        EXPECT_FALSE(std::filesystem::exists("ranking.dat"));
+
+        std::filesystem::remove("filler");
+        dir.Write("ranking.dat", NumberedFile(476));
+        FillDisk();
+        fake.messages.clear();
+        EXPECT_TRUE(ranking.WriteToFile());
+        EXPECT_TRUE(fake.messages.empty());
+        EXPECT_EQ(ReadBytes("ranking.dat"), FileOf(ranking));
+        _exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "no small disk could be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(RankingFileTest, AFileThatOpensButFailsToReadIsNeitherReportedNorReplaced)
@@ -404,7 +571,6 @@ TEST_F(RankingFileTest, AFileThatOpensButFailsToReadIsNeitherReportedNorReplaced
     EXPECT_EQ(FileOf(ranking), FileOf(before));
     std::error_code notALink;
     EXPECT_EQ(std::filesystem::read_symlink("ranking.dat", notALink), "/proc/self/mem");
-    EXPECT_FALSE(dir.Exists("ranking.dat.tmp"));
 }
 
 TEST_F(RankingFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
@@ -425,7 +591,6 @@ TEST_F(RankingFileTest, AWriteThatFailsHalfWayKeepsTheOldFile)
     EXPECT_FALSE(written);
     EXPECT_EQ(MessageTexts(fake), std::vector<std::string>{"Save File Error : ranking.dat"});
     EXPECT_EQ(dir.Read("ranking.dat"), old);
-    EXPECT_FALSE(dir.Exists("ranking.dat.tmp"));
 }
 
 TEST_F(RankingFileTest, InsertionTakesTheFirstRowItReaches)
