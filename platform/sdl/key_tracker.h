@@ -1,6 +1,8 @@
-// Which keys are held, kept from SDL's key events as they arrive. Polling
-// alone loses a quick tap whose press and release both land between two
-// polls, so a press is remembered until that key is next polled.
+// Which keys are held, kept from SDL's key events as they arrive. A key acts
+// only while it is held: one struck and let go while nothing reads keys (the
+// stage start's wait, say) must do nothing afterwards. The events are watched
+// because keys pushed with SDL_PushEvent, as the tests push them, never reach
+// SDL_GetKeyboardState.
 #pragma once
 
 #include <SDL.h>
@@ -20,9 +22,9 @@ public:
     void Attach();
     void Detach();
 
-    // Held now, or tapped since the last poll of this key and not too long
-    // ago. Pumps SDL's events first unless they were pumped within this
-    // millisecond. The key events must come from the thread that polls.
+    // Held once SDL's events are pumped; they are pumped first unless that
+    // was done within this millisecond. The key events must come from the
+    // thread that reads.
     bool IsDown(int scanCode);
     // SDL's events have just been pumped elsewhere (the message pump).
     void Pumped();
@@ -34,8 +36,6 @@ private:
     void Forget();
 
     std::array<bool, SDL_NUM_SCANCODES> m_held{};
-    std::array<bool, SDL_NUM_SCANCODES> m_pressedSincePoll{};
-    std::array<uint64_t, SDL_NUM_SCANCODES> m_releasedAt{};
     std::optional<uint64_t> m_pumpedAt;  // SDL_GetTicks64 of the last pump
     uint64_t m_pumps = 0;
     bool m_attached = false;

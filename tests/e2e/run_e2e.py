@@ -85,6 +85,12 @@ class XServer:
             raise Failure("%s failed: %s" % (" ".join(args), result.stderr.decode(errors="replace")))
         return result
 
+    def press(self, key, seconds):
+        """Holds a key down as a person does: a key counts only while held."""
+        self.run("xdotool", "keydown", key)
+        time.sleep(seconds)
+        self.run("xdotool", "keyup", key)
+
     def windows_named(self, name):
         result = self.run("xdotool", "search", "--name", "^%s$" % name, check=False)
         return result.stdout.decode().split()
@@ -307,13 +313,15 @@ def main():
         pixels.write_png(os.path.join(args.out, "title.png"), title)
         check_title(title, sheets)
 
-        # S starts stage 1 after the start-up wait.
+        # S starts stage 1 after the start-up wait; Escape struck during the
+        # wait, when no key is read, must not end the game afterwards.
         pressed = time.monotonic()
-        xserver.run("xdotool", "keydown", "s")
-        time.sleep(0.15)
-        xserver.run("xdotool", "keyup", "s")
+        xserver.press("s", 0.15)
+        xserver.press("Escape", 0.08)
 
         def play_shown():
+            if game.proc.poll() is not None:
+                raise Failure("the game ended with status %d before the play screen" % game.proc.returncode)
             shot = xserver.screenshot(window)
             return shot if pixels.match(shot, 16, 0, sheets.text("STAGE 01", 0)) > 0.9 else None
 
@@ -337,9 +345,7 @@ def main():
             key, facing, step = "Down", [8, 9, 10, 11], (0, 1)
         else:
             raise Failure("stage 1 leaves no open floor next to the start cell")
-        xserver.run("xdotool", "keydown", key)
-        time.sleep(0.6)
-        xserver.run("xdotool", "keyup", key)
+        xserver.press(key, 0.6)
         time.sleep(0.3)
         moved = xserver.screenshot(window)
         pixels.write_png(os.path.join(args.out, "moved.png"), moved)
@@ -379,13 +385,12 @@ def main():
             peak = [line.split()[1] for line in f if line.startswith("VmHWM:")]
         log("game's peak resident memory so far: %s KiB" % (peak[0] if peak else "?"))
 
-        # Escape ends the game cleanly.
-        xserver.run("xdotool", "keydown", "Escape")
+        # Escape, struck as a person strikes it, ends the game cleanly.
+        xserver.press("Escape", 0.08)
         try:
             status = game.proc.wait(10)
         except subprocess.TimeoutExpired:
             raise Failure("the game did not end within 10 s of Escape")
-        xserver.run("xdotool", "keyup", "Escape")
         if status != 0:
             raise Failure("the game ended with status %d" % status)
         wait_for("the game's processes to be gone", lambda: not game.group_alive(), 5)

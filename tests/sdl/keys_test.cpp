@@ -52,13 +52,21 @@ TEST_F(KeysTest, EachGameKeyReadsItsOwnSdlKey)
     }
 }
 
-TEST_F(KeysTest, QuickTapBetweenTwoPollsReadsDownOnceThenUp)
+// A frame reads C once per lying bomb, all in one go: every read sees
+// the key as it is, so the bombs go off together or not at all, and a key
+// let go since the last frame is simply up.
+TEST_F(KeysTest, EveryReadOfAFrameSeesWhetherTheKeyIsHeldNow)
 {
-    EXPECT_EQ(IsKeyDown(ScanCode::Z), 0);
-    PushKey(SDL_SCANCODE_Z, true);
-    PushKey(SDL_SCANCODE_Z, false);
-    EXPECT_NE(IsKeyDown(ScanCode::Z), 0);
-    EXPECT_EQ(IsKeyDown(ScanCode::Z), 0);
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "pressed and let go between two frames" : "held across the frame");
+        EXPECT_EQ(IsKeyDown(ScanCode::C), 0);  // the frame before
+        PushKey(SDL_SCANCODE_C, true);
+        if (letGo) PushKey(SDL_SCANCODE_C, false);
+        int down = 0;
+        for (int cell = 0; cell < kFieldCells; ++cell) down += IsKeyDown(ScanCode::C) != 0;
+        EXPECT_EQ(down, letGo ? 0 : kFieldCells);
+        PushKey(SDL_SCANCODE_C, false);
+    }
 }
 
 TEST_F(KeysTest, HeldKeysSurviveTheMessagePump)
