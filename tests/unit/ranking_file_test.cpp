@@ -139,7 +139,8 @@ struct PlayerOutcome {
     std::vector<std::string> messages;
 };
 
-// Runs one operation in a child process as the player and brings back its result and the message boxes it showed.
+// Runs one operation in a child process as the player and brings back its
+// result and the message boxes it showed.
 PlayerOutcome RunAsPlayer(FakeBackend& fake, const std::function<int()>& operation)
 {
     int pipeEnds[2];
@@ -172,6 +173,13 @@ PlayerOutcome RunAsPlayer(FakeBackend& fake, const std::function<int()>& operati
         outcome.messages.push_back(line.substr(8));
     }
     return outcome;
+}
+
+CRanking TableWithScore(int score)
+{
+    CRanking table;
+    table.m_entries[0].score = score;
+    return table;
 }
 
 using RankingFileTest = GameTest;
@@ -283,8 +291,7 @@ TEST_F(RankingFileTest, SavingEndsAsAPlainWriteWouldForThePlayer)
     const std::string save = "Save File Error : ranking.dat";
     const std::string old = NumberedFile(476);
     const std::string victim = "the player's other file";
-    CRanking saved;
-    saved.m_entries[0].score = 123456;
+    const CRanking saved = TableWithScore(123456);
     const std::string written = FileOf(saved);
     // A folder that belongs to this process's user, not to the player: where
     // the test runs as root, another user's.
@@ -464,13 +471,6 @@ pid_t StartSaving(FakeBackend& fake, CRanking& table, int count)
         _exit(allWritten && fake.messages.empty() ? 0 : 1);
     }
     return child;
-}
-
-CRanking TableWithScore(int score)
-{
-    CRanking table;
-    table.m_entries[0].score = score;
-    return table;
 }
 
 TEST_F(RankingFileTest, ASaveKilledAtAnyMomentLeavesOneWholeTable)
